@@ -1,0 +1,41 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Assimp REQUIRED IMPORTED_TARGET assimp)
+include(GoogleTest)
+
+orivale_precompiled(test_headers HEADERS <gmock/gmock.h> <gtest/gtest.h> LINK GTest::gmock)
+orivale_link_beside_programs(tests/fixtures)
+
+# The harness that tests, benchmarks and tools drive the real app with.
+orivale_sources(sources tests/support)
+add_library(test_support STATIC ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC orivale_app GTest::gmock PkgConfig::HttpLib PRIVATE platform_libraries)
+target_precompile_headers(test_support REUSE_FROM test_headers)
+
+# <layer>_tests from tests/<layer>/. Each test runs as a process of its own.
+foreach(layer engine foundation settings ${peers} devtools app)
+    orivale_sources(sources tests/${layer})
+    if(sources)
+        orivale_program(${layer}_tests SOURCES ${sources} HEADERS test_headers
+            LINK test_support GTest::gmock_main $<$<STREQUAL:${layer},designfiles>:PkgConfig::Assimp>)
+        gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES TIMEOUT 600)
+    endif()
+endforeach()
+
+orivale_sources(sources bench)
+if(sources)
+    orivale_program(orivale_bench SOURCES ${sources} HEADERS test_headers
+        LINK test_support benchmark::benchmark_main platform_libraries)
+endif()
+
+# One program from each folder of tools/.
+file(GLOB tools CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tools tools/*)
+foreach(tool IN LISTS tools)
+    orivale_sources(sources tools/${tool})
+    if(sources)
+        orivale_program(${tool} SOURCES ${sources} HEADERS test_headers LINK test_support)
+    endif()
+endforeach()
