@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
+/// The scene model alone, with a stepped clock and no window.
+class BareWorld {
+public:
+    BareWorld() {
+        Kiln::Time::Start([this] { return m_Clock; });
+        Kiln::Log::SetConsoleEnabled(false);
+        Kiln::Log::Received().Subscribe([this](const Kiln::LogEntry& entry) { m_Logged.push_back(entry.message); });
+    }
+    ~BareWorld() {
+        Kiln::World::Get().Clear();
+        Kiln::ResetStatics();
+    }
+    BareWorld(const BareWorld&) = delete;
+    BareWorld& operator=(const BareWorld&) = delete;
+
+    void Step(int frames = 1, double seconds = 0.125) {
+        Kiln::World& world = Kiln::World::Get();
+        for (int i = 0; i < frames; ++i) {
+            m_Clock += seconds;
+            Kiln::Time::BeginFrame();
+            world.Update();
+            world.LateUpdate();
+            world.EndOfFrame();
+            world.FinishFrame();
+        }
+    }
+
+    const std::vector<std::string>& Logged() const { return m_Logged; }
+
+private:
+    double m_Clock = 0;
+    std::vector<std::string> m_Logged;
+};
