@@ -5,6 +5,7 @@ set(ORIVALE_COMMON_HEADERS
     <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp") # lets ccache reuse it
+    add_compile_options(-Wno-deprecated-declarations) # raised inside libstdc++ 12 by std::stable_sort
 endif()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Rect.h"
+#include "engine/scene/Component.h"
+
+namespace Kiln {
+
+class RenderTexture;
+class Texture;
+
+/// Views the scene along its object's +z. Screen points are pixels from the bottom left of its target.
+class Camera : public Component {
+public:
+    enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
+
+    static constexpr const char* kMainTag = "MainCamera";
+    /// The camera on the active object tagged `kMainTag`.
+    static Camera* Main();
+
+    Rect PixelRect() const;
+    void SetPixelRect(const Rect& pixels);
+    int PixelWidth() const { return RoundToInt(PixelRect().width); }
+    int PixelHeight() const { return RoundToInt(PixelRect().height); }
+    float Aspect() const;
+
+    /// To GL's view space, which looks down -z.
+    Matrix4 WorldToCamera() const;
+    Matrix4 Projection() const;
+
+    /// The z of these points is the distance in front of the camera.
+    Vector3 WorldToViewport(const Vector3& point) const;
+    Vector3 WorldToScreen(const Vector3& point) const;
+    Vector3 ViewportToWorld(const Vector3& point) const;
+    Vector3 ScreenToWorld(const Vector3& point) const;
+    Ray ScreenPointToRay(const Vector2& point) const;
+
+    /// Draws now, with its image effects, whether it is enabled or not.
+    void Render();
+
+    ClearMode m_ClearMode = ClearMode::SolidColor;
+    Color m_Background;
+    LayerMask m_CullingMask = Layers::kAll;
+    bool m_Orthographic = false;
+    float m_FieldOfView = 60;      ///< Vertical
+    float m_OrthographicSize = 5;  ///< Half the height
+    float m_Near = 0.3F;
+    float m_Far = 1000;
+    /// Cameras with a lower depth are drawn first.
+    float m_Depth = 0;
+    /// As fractions of the target.
+    Rect m_Viewport{0, 0, 1, 1};
+    /// Null for the screen.
+    std::shared_ptr<RenderTexture> m_Target;
+    std::optional<float> m_AspectOverride;
+    /// For mirrors. A view that flips handedness flips the culling by itself.
+    std::optional<Matrix4> m_ViewOverride;
+    std::optional<Matrix4> m_ProjectionOverride;
+
+    // Raised in this order by every render. Image effects follow `PostRender`.
+    Event<> PreCull;
+    Event<> PreRender;
+    Event<> PostRender;
+    /// After the image effects.
+    Event<> Rendered;
+};
+
+}  // namespace Kiln

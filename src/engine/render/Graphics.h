@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+
+namespace Kiln {
+
+class Material;
+class RenderTexture;
+class Texture;
+struct Bitmap;
+struct DrawState;
+
+/// Drawing outside a camera's scene pass. A null target is the screen.
+namespace Graphics {
+
+Vector2Int SizeOf(const RenderTexture* target);
+/// Directs drawing into the whole target, or into a pixel rectangle of it.
+void SetTarget(RenderTexture* target);
+void SetTarget(RenderTexture* target, const Rect& viewport);
+void SetState(const DrawState& state);
+/// Clears the current viewport.
+void Clear(const Color& color);
+void ClearDepth();
+
+/// Covers the current viewport with one triangle, for a shader that includes "fullscreen.glsl".
+void DrawFullScreen();
+/// Draws `source` over the whole target with a pass of the material, which gets `_MainTex` and `_MainTex_TexelSize`.
+void Blit(const std::shared_ptr<Texture>& source, RenderTexture* target, const Material& material, int pass = 0);
+void Blit(const std::shared_ptr<Texture>& source, RenderTexture* target);
+void Blit(const std::shared_ptr<Texture>& source, RenderTexture* target, const Rect& viewport);
+
+/// Segments between consecutive pairs of world points, seen by the camera that is rendering. Call it from that
+/// camera's `PostRender`.
+void DrawLines(std::span<const Vector3> points, const Color& color, const Material& material);
+/// Shown by the main camera for `seconds`, and for at least one frame.
+void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, float seconds = 0,
+                   bool depthTest = true);
+
+/// The screen as drawn so far. Call it at the end of a frame for the finished picture.
+Bitmap ReadScreen();
+/// Delivers the next finished frame, with the cameras drawn `factor` times as large. Canvases show only at factor 1.
+void CaptureScreen(int factor, std::function<void(const Bitmap&)> done);
+
+}  // namespace Graphics
+}  // namespace Kiln

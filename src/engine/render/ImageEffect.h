@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace Kiln {
+
+class RenderTexture;
+
+/// Processes the picture of the camera on the same object while it is enabled. Effects run in component order.
+class ImageEffect : public Component {
+public:
+    /// Must fill `destination`, which is null for the screen. Shaders can sample the scene's `_CameraDepthTexture` if
+    /// `NeedsDepth` says so.
+    virtual void Process(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) = 0;
+    virtual bool NeedsDepth() const { return false; }
+};
+
+}  // namespace Kiln

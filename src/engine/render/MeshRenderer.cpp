@@ -1,0 +1,31 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/pipeline/RenderLists.h"
+
+namespace Kiln {
+
+void MeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    m_Mesh = std::move(mesh);
+    m_BoundsStale = true;
+}
+
+const Bounds& MeshRenderer::WorldBounds() const {
+    const std::uint32_t revision = m_Mesh ? m_Mesh->Revision() : 0;
+    if (m_BoundsStale || revision != m_BoundsRevision) {
+        m_Bounds = (m_Mesh ? m_Mesh->LocalBounds() : Bounds{}).Transformed(Transform().LocalToWorld());
+        m_BoundsRevision = revision;
+        m_BoundsStale = false;
+    }
+    return m_Bounds;
+}
+
+void MeshRenderer::OnEnable() {
+    RenderLists::Get().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    RenderLists::Get().Remove(*this);
+}
+
+}  // namespace Kiln

@@ -1,0 +1,56 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/pipeline/RenderLists.h"
+#include "engine/scene/Scene.h"
+
+namespace Kiln::RenderSystem {
+namespace {
+
+constexpr int kPoolIdleFrames = 8;
+
+std::vector<Ref<Camera>> CamerasInOrder() {
+    std::vector<Camera*> cameras = FindComponents<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->IsActiveAndEnabled(); });
+    std::ranges::stable_sort(cameras, {}, &Camera::m_Depth);
+    return {cameras.begin(), cameras.end()};
+}
+
+Bitmap RenderEnlarged(int factor) {
+    const auto picture = RenderTexture::Temporary(Graphics::SizeOf(nullptr) * factor, {.depth = true});
+    Graphics::SetTarget(picture.get());
+    Graphics::Clear(Colors::kBlack);
+    for (Camera* camera : CamerasInOrder()) {
+        if (!camera || camera->m_Target) continue;
+        camera->m_Target = picture;
+        camera->Render();
+        camera->m_Target = nullptr;
+    }
+    return picture->ReadPixels();
+}
+
+}  // namespace
+
+void RenderCameras() {
+    Graphics::SetTarget(nullptr);
+    Graphics::Clear(Colors::kBlack);
+    for (Camera* camera : CamerasInOrder()) {
+        if (camera) camera->Render();
+    }
+}
+
+void FinishFrame() {
+    RenderLists& lists = RenderLists::Get();
+    for (const RenderLists::Capture& capture : std::exchange(lists.m_Captures, {})) {
+        Guarded([&] { capture.done(capture.factor > 1 ? RenderEnlarged(capture.factor) : Graphics::ReadScreen()); });
+    }
+    std::erase_if(lists.m_DebugLines, [](const RenderLists::DebugLine& line) { return line.until <= Time::Now(); });
+    RenderTexture::TrimPool(kPoolIdleFrames);
+}
+
+}  // namespace Kiln::RenderSystem

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace Kiln {
+
+struct Bitmap;
+
+enum class TextureFormat { Rgba8, R8, RgbHalf, Depth24 };
+enum class TextureFilter { Point, Bilinear, Trilinear };
+enum class TextureWrap { Clamp, Repeat };
+
+struct TextureOptions {
+    TextureFormat format = TextureFormat::Rgba8;
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool mipmaps = false;
+    bool cube = false;
+};
+
+/// A picture or a cubemap on the graphics device. Rows run from the bottom up.
+class Texture {
+public:
+    /// With undefined content.
+    Texture(Vector2Int size, const TextureOptions& options = {});
+    explicit Texture(const Bitmap& bitmap, const TextureOptions& options = {});
+    virtual ~Texture() = default;
+
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    Vector2Int Size() const { return m_Size; }
+    int MipCount() const;
+    const TextureOptions& Options() const { return m_Options; }
+
+    /// Replaces a rectangle of the top level. The rows are tightly packed in the texture's format.
+    void SetPixels(Vector2Int origin, Vector2Int size, const void* pixels);
+    /// Replaces one level of a cubemap's face: +x, -x, +y, -y, +z, -z.
+    void SetFace(int face, int level, std::span<const Vector3> pixels);
+    void GenerateMipmaps();
+
+    void Bind(int unit) const;
+    unsigned GlName() const { return m_Texture; }
+
+    std::string m_Name;
+
+private:
+    Vector2Int m_Size;
+    TextureOptions m_Options;
+    GlObject m_Texture{GlObject::Kind::Texture};
+};
+
+}  // namespace Kiln

@@ -1,0 +1,61 @@
+#include "engine/render/gl/GpuMesh.h"
+
+#include <array>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Mesh.h"
+
+namespace Kiln {
+namespace {
+
+struct Stream {
+    std::span<const std::byte> bytes;
+    GLint components;
+};
+
+/// Empty unless it has a value for every vertex.
+template <class T>
+Stream StreamOf(const std::vector<T>& values, std::size_t vertexCount) {
+    return {std::as_bytes(std::span{values.data(), values.size() == vertexCount ? vertexCount : 0}),
+            sizeof(T) / sizeof(float)};
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : m_VertexCount(static_cast<int>(mesh.Vertices().size())),
+      m_IndexCount(static_cast<int>(mesh.Triangles().size())),
+      m_Mode(mesh.IndexTopology() == Mesh::Topology::Lines ? GL_LINES : GL_TRIANGLES) {
+    const std::size_t count = mesh.Vertices().size();
+    const std::array streams{StreamOf(mesh.Vertices(), count), StreamOf(mesh.Normals(), count),
+                             StreamOf(mesh.Uvs(), count), StreamOf(mesh.Colors(), count),
+                             StreamOf(mesh.Tangents(), count)};
+    GLsizeiptr total = 0;
+    for (const Stream& stream : streams) total += std::ssize(stream.bytes);
+
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_STATIC_DRAW);
+    GLintptr offset = 0;
+    for (GLuint location = 0; location < streams.size(); ++location) {
+        const Stream& stream = streams[location];
+        if (stream.bytes.empty()) continue;
+        glBufferSubData(GL_ARRAY_BUFFER, offset, std::ssize(stream.bytes), stream.bytes.data());
+        glVertexAttribPointer(location, stream.components, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(offset));
+        glEnableVertexAttribArray(location);
+        offset += std::ssize(stream.bytes);
+    }
+    const auto indices = std::as_bytes(std::span{mesh.Triangles()});
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+void GpuMesh::Draw() const {
+    glBindVertexArray(m_Layout);
+    glVertexAttrib4f(3, 1, 1, 1, 1);  // white where the mesh has no colours
+    glDrawElements(m_Mode, m_IndexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace Kiln

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/gl/GlObject.h"
+
+namespace Kiln {
+
+class Mesh;
+
+/// A mesh's streams in GL buffers. Attribute locations: 0 position, 1 normal, 2 texture coordinate, 3 colour, 4
+/// tangent.
+class GpuMesh {
+public:
+    explicit GpuMesh(const Mesh& mesh);
+
+    int VertexCount() const { return m_VertexCount; }
+    int IndexCount() const { return m_IndexCount; }
+    void Draw() const;
+
+private:
+    GlObject m_Layout{GlObject::Kind::VertexArray};
+    GlObject m_Vertices{GlObject::Kind::Buffer};
+    GlObject m_Indices{GlObject::Kind::Buffer};
+    int m_VertexCount;
+    int m_IndexCount;
+    unsigned m_Mode;
+};
+
+}  // namespace Kiln

@@ -1,0 +1,162 @@
+#include "engine/render/pipeline/CameraPass.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/pipeline/RenderLists.h"
+#include "engine/render/pipeline/ShadowMap.h"
+
+namespace Kiln {
+namespace {
+
+Static<ShadowMap> s_ShadowMap;
+
+void SetGlobal(const char* name, UniformValue value) {
+    RenderSettings::Get().globals[name] = std::move(value);
+}
+
+/// True when all eight corners lie beyond one side of the view.
+bool IsOutOfView(const Bounds& box, const Matrix4& worldToClip) {
+    unsigned beyond = ~0U;
+    for (int corner = 0; corner < 8 && beyond != 0; ++corner) {
+        const Vector4 p = worldToClip * Vector4{box.Corner(corner), 1};
+        beyond &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.w < 0) << 4;
+    }
+    return beyond != 0;
+}
+
+}  // namespace
+
+void CameraPass::Run() {
+    Guarded([&] { m_Camera.PreCull(); });
+    Gather();
+    Guarded([&] { m_Camera.PreRender(); });
+
+    const std::shared_ptr<RenderTexture> target = m_Camera.m_Target;
+    const Rect pixels = m_Camera.PixelRect();
+    if (pixels.IsEmpty()) return;
+
+    std::vector<ImageEffect*> effects = m_Camera.Object().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsActiveAndEnabled(); });
+    const bool clears =
+        m_Camera.m_ClearMode == Camera::ClearMode::Sky || m_Camera.m_ClearMode == Camera::ClearMode::SolidColor;
+    const int samples = target ? target->TargetOptions().samples : clears ? QualitySettings::Get().antiAliasing : 1;
+    // The screen has no samples of its own, and effects need the picture as a texture.
+    const bool indirect = !effects.empty() || (!target && samples > 1);
+    const auto picture =
+        indirect ? RenderTexture::Temporary(pixels.Size(), {.depth = true, .samples = samples}) : target;
+
+    SetLightValues();
+    SetViewValues();
+    Graphics::SetTarget(picture.get(), indirect ? Rect{0, 0, pixels.width, pixels.height} : pixels);
+    DrawBackground();
+    DrawMeshes();
+    DrawDebugLines();
+    Guarded([&] { m_Camera.PostRender(); });
+    if (picture) picture->Resolve();
+    if (indirect) ApplyEffects(picture, effects);
+    Guarded([&] { m_Camera.Rendered(); });
+}
+
+void CameraPass::Gather() {
+    for (MeshRenderer* renderer : RenderLists::Get().Renderers()) {
+        const bool onLayer = m_Camera.m_CullingMask & Layers::Mask(renderer->Object().Layer());
+        if (onLayer && renderer->SharedMesh() && renderer->SharedMaterial()) m_Renderers.push_back(renderer);
+    }
+    std::ranges::sort(m_Renderers, {}, [](const MeshRenderer* renderer) {
+        return std::pair{renderer->SharedMaterial()->m_Order, renderer->InstanceId()};
+    });
+}
+
+void CameraPass::SetLightValues() {
+    const Light* light = RenderLists::Get().m_Light;
+    if (light && !light->IsActiveAndEnabled()) light = nullptr;
+    const QualityLevel& level = QualitySettings::Get().CurrentLevel();
+    const float strength = light && level.shadowMapSize > 0 ? light->m_ShadowStrength : 0;
+    if (!s_ShadowMap->Depth()) s_ShadowMap->Update({}, {}, 1);  // shaders need a map to sample even without shadows
+    if (strength > 0 && !m_Renderers.empty())
+        s_ShadowMap->Update(m_Renderers, light->Transform().Rotation(), level.shadowMapSize);
+
+    SetGlobal("_ToLight", light ? -light->Transform().Forward() : kUp);
+    SetGlobal("_LightColor", light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{});
+    SetGlobal("_ShadowMap", s_ShadowMap->Depth());
+    SetGlobal("_WorldToShadow", s_ShadowMap->WorldToMap());
+    const float softness = level.softShadows ? 1 / static_cast<float>(s_ShadowMap->Depth()->Width()) : 0;
+    SetGlobal("_Shadow", Vector3{strength, s_ShadowMap->TexelSize(), softness});
+    SetGlobal("_Environment", RenderSettings::Get().environment);
+}
+
+void CameraPass::SetViewValues() {
+    const Matrix4 view = m_Camera.WorldToCamera();
+    m_WorldToClip = m_Camera.Projection() * view;
+    SetGlobal("_WorldToClip", m_WorldToClip);
+    SetGlobal("_CameraToWorld", glm::inverse(view));
+    SetGlobal("_Projection", m_Camera.Projection());
+    glFrontFace(glm::determinant(view) < 0 ? GL_CW : GL_CCW);
+}
+
+void CameraPass::DrawBackground() {
+    if (m_Camera.m_ClearMode == Camera::ClearMode::Nothing) return;
+    Graphics::ClearDepth();
+    if (m_Camera.m_ClearMode == Camera::ClearMode::DepthOnly) return;
+
+    const std::shared_ptr<Material>& sky = RenderSettings::Get().sky;
+    if (m_Camera.m_ClearMode == Camera::ClearMode::Sky && sky) {
+        sky->Apply().Set(RenderSettings::Get().globals);
+        Graphics::DrawFullScreen();
+    } else {
+        Graphics::Clear(m_Camera.m_Background);
+    }
+}
+
+void CameraPass::DrawMeshes() {
+    const Material* current = nullptr;
+    const Program* program = nullptr;
+    for (const MeshRenderer* renderer : m_Renderers) {
+        if (IsOutOfView(renderer->WorldBounds(), m_WorldToClip)) continue;
+        if (std::exchange(current, renderer->SharedMaterial().get()) != renderer->SharedMaterial().get()) {
+            program = &current->Apply();
+            program->Set(RenderSettings::Get().globals);
+        }
+        program->Set("_ObjectToWorld", renderer->Transform().LocalToWorld());
+        renderer->SharedMesh()->Draw();
+    }
+}
+
+void CameraPass::DrawDebugLines() const {
+    if (&m_Camera != Camera::Main() || RenderLists::Get().m_DebugLines.empty()) return;
+    Material material{Shader::Load("lines")};
+    for (const RenderLists::DebugLine& line : RenderLists::Get().m_DebugLines) {
+        material.m_State.depthTest = line.depthTest;
+        Graphics::DrawLines(std::array{line.from, line.to}, line.color, material);
+    }
+}
+
+void CameraPass::ApplyEffects(std::shared_ptr<RenderTexture> picture, const std::vector<ImageEffect*>& effects) {
+    RenderTexture* target = m_Camera.m_Target.get();
+    const bool fillsTarget = picture->Size() == Graphics::SizeOf(target);
+    if (std::ranges::any_of(effects, &ImageEffect::NeedsDepth))
+        SetGlobal("_CameraDepthTexture", picture->ResolveDepth());
+
+    const std::shared_ptr<RenderTexture> scene = picture;  // keeps the depth texture out of the pool
+    for (ImageEffect* effect : effects) {
+        const auto next = effect == effects.back() && fillsTarget ? nullptr : RenderTexture::Temporary(picture->Size());
+        Guarded([&] { effect->Process(picture, next ? next.get() : target); });
+        picture = next;
+    }
+    if (picture) Graphics::Blit(picture, target, m_Camera.PixelRect());
+    RenderSettings::Get().globals.erase("_CameraDepthTexture");
+}
+
+}  // namespace Kiln
