@@ -24,6 +24,8 @@ public:
     const Bounds& WorldBounds() const;
 
     bool m_CastsShadows = true;
+    /// Which pass of the material draws it.
+    int m_Pass = 0;
 
 private:
     friend class RenderLists;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <bit>
 
 #include <GLES3/gl3.h>
@@ -18,7 +19,6 @@ struct GlFormat {
 GlFormat ToGl(TextureFormat format) {
     switch (format) {
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
-        case TextureFormat::RgbHalf: return {GL_RGB16F, GL_RGB, GL_FLOAT};
         case TextureFormat::Depth24: return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
         case TextureFormat::Rgba8: break;
     }
@@ -66,10 +66,20 @@ void Texture::SetPixels(Vector2Int origin, Vector2Int size, const void* pixels) 
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, format.channels, format.type, pixels);
 }
 
-void Texture::SetFace(int face, int level, std::span<const Vector3> pixels) {
+void Texture::CopyTargetToFace(int face, int level) {
     const int side = std::max(m_Size.x >> level, 1);
     Bind(0);
-    glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, 0, 0, side, side, GL_RGB, GL_FLOAT, pixels.data());
+    glCopyTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, 0, 0, 0, 0, side, side);
+}
+
+Matrix4 Texture::FaceAxes(int face) {
+    const std::array<glm::mat3, 6> axes{{{-kForward, -kUp, kRight},
+                                         {kForward, -kUp, -kRight},
+                                         {kRight, kForward, kUp},
+                                         {kRight, -kForward, -kUp},
+                                         {kRight, -kUp, kForward},
+                                         {-kRight, -kUp, -kForward}}};
+    return axes.at(face);
 }
 
 void Texture::GenerateMipmaps() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <span>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -11,7 +9,7 @@ namespace Kiln {
 
 struct Bitmap;
 
-enum class TextureFormat { Rgba8, R8, RgbHalf, Depth24 };
+enum class TextureFormat { Rgba8, R8, Depth24 };
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Clamp, Repeat };
 
@@ -39,8 +37,10 @@ public:
 
     /// Replaces a rectangle of the top level. The rows are tightly packed in the texture's format.
     void SetPixels(Vector2Int origin, Vector2Int size, const void* pixels);
-    /// Replaces one level of a cubemap's face: +x, -x, +y, -y, +z, -z.
-    void SetFace(int face, int level, std::span<const Vector3> pixels);
+    /// Replaces one level of a cubemap's face (+x, -x, +y, -y, +z, -z) with the bottom left of the current target.
+    void CopyTargetToFace(int face, int level);
+    /// Turns (u, v, 1), with u and v in [-1, 1], into the direction that this point of a cubemap's face stands for.
+    static Matrix4 FaceAxes(int face);
     void GenerateMipmaps();
 
     void Bind(int unit) const;

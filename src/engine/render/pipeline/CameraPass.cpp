@@ -121,12 +121,13 @@ void CameraPass::DrawBackground() {
 }
 
 void CameraPass::DrawMeshes() {
-    const Material* current = nullptr;
+    std::pair<const Material*, int> current{};
     const Program* program = nullptr;
     for (const MeshRenderer* renderer : m_Renderers) {
         if (IsOutOfView(renderer->WorldBounds(), m_WorldToClip)) continue;
-        if (std::exchange(current, renderer->SharedMaterial().get()) != renderer->SharedMaterial().get()) {
-            program = &current->Apply();
+        const decltype(current) wanted{renderer->SharedMaterial().get(), renderer->m_Pass};
+        if (std::exchange(current, wanted) != wanted) {
+            program = &renderer->SharedMaterial()->Apply(renderer->m_Pass);
             program->Set(RenderSettings::Get().globals);
         }
         program->Set("_ObjectToWorld", renderer->Transform().LocalToWorld());

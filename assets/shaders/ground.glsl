@@ -1,0 +1,52 @@
+// The floor: a pool of light with a grid, fading into the background colour. Pass 1 also receives the shadow.
+#include "shadows.glsl"
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+uniform mat4 _ObjectToWorld;
+uniform mat4 _WorldToClip;
+out vec2 place;
+out vec3 shadowPoint;
+out vec4 clip;
+
+void main() {
+    vec4 world = _ObjectToWorld * vec4(position, 1.0);
+    place = world.xz;
+    shadowPoint = ShadowPoint(world.xyz, vec3(0.0, 0.3, 0.0));
+    gl_Position = clip = _WorldToClip * world;
+}
+#else
+in vec2 place;
+in vec3 shadowPoint;
+in vec4 clip;
+uniform vec4 _Color;  // the background's, as displayed
+uniform float _LineWidth;  // pixels
+uniform float _GridRadius;
+uniform float _GridFadeBorder;
+uniform sampler2D _ReflectionTex;  // alpha is 0 where nothing is mirrored
+uniform float _ReflectionStrength;
+out vec4 result;
+
+float GridLines() {
+    vec2 pixel = fwidth(place);
+    vec2 gap = abs(fract(place) - 0.5) / pixel;  // shapes snap to whole units, so the lines run between them
+    // Lines fade out before they crowd closely enough to shimmer.
+    vec2 line = clamp(_LineWidth * 0.85 - gap, 0.0, 1.0) * clamp(1.15 - pixel * 5.0, 0.0, 1.0);
+    return max(line.x, line.y);
+}
+
+void main() {
+    float pool = smoothstep(0.0, _GridFadeBorder, _GridRadius - length(place));
+    vec3 contrast = vec3(_Color.g < 0.5 ? 1.0 : 0.0);
+    vec3 color = mix(_Color.rgb, vec3(0.93, 0.96, 1.0), 0.14 * pool);
+    color = mix(color, contrast, 0.12 * pool * GridLines());
+#if PASS == 1
+    color *= 1.0 - _Shadow.x * min(pool * 2.0, 1.0) * (1.0 - SoftLight(shadowPoint, 1.6));
+#endif
+#ifdef MIRROR
+    vec4 mirrored = texture(_ReflectionTex, clip.xy / clip.w * 0.5 + 0.5) * _ReflectionStrength * 0.6 * pool;
+    color = color * (1.0 - mirrored.a) + mirrored.rgb;
+#endif
+    result = vec4(color, 1.0);
+}
+#endif
