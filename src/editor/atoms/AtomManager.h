@@ -108,8 +108,8 @@ public:
     Kiln::Transform& CloneAtomsToCreationBegin(Kiln::Transform& sourceRoot, Kiln::Transform& parent, int faceIndex,
                                                bool allowUndo);
     Kiln::Transform& CloneAtomsToCreationRoot(Kiln::Transform& sourceRoot);
-    /// Copies any chain with its local poses and indices. Finish with `LoadAtomComplete`.
-    Kiln::Transform& CloneAtomsToCreation(Kiln::Transform& source, Kiln::Transform& parent);
+    /// Copies a chain with its local poses and indices under a parent outside it. Finish with `LoadAtomComplete`.
+    void CloneAtomsToCreation(const Kiln::Transform& source, Kiln::Transform& parent);
 
     /// A shape that belongs to no design.
     Kiln::SceneObject& CreateLooseAtom(PlatonicTypes shape, const Kiln::Vector3& position);

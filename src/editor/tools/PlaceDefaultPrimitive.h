@@ -121,7 +121,10 @@ private:
     void MoveSelected(const std::function<void(Kiln::Transform&)>& move);
     void AskAboutChain(Kiln::SceneObject& root, const char* confirm, const char* cancel, ChainAnswer answer);
     void ShowCapDialog(const char* title) const;
-    void ShowActiveTool() const;
+    /// Redraws after an atom was changed, and marks the design modified.
+    void ShowChange() const;
+    /// Redraws after the selected atom left the design.
+    void ForgetSelection() const;
 
     Kiln::Ref<AtomManager> m_AtomManager;
     Kiln::Ref<SelectedPrimitiveManager> m_SelectedPrimitiveManager;

@@ -46,6 +46,8 @@ public:
     ClearMode m_ClearMode = ClearMode::SolidColor;
     Color m_Background;
     LayerMask m_CullingMask = Layers::kAll;
+    /// The layers meant for pointer events. It is only kept: the engine sends none to 3D objects.
+    LayerMask m_EventMask = Layers::kAll;
     bool m_Orthographic = false;
     float m_FieldOfView = 60;      ///< Vertical
     float m_OrthographicSize = 5;  ///< Half the height

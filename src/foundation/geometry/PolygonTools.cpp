@@ -149,8 +149,8 @@ bool PolygonTools::ContainsPoint(Polygon p, float px, float py) {
         }
         const float crossingX = a.x + (b.x - a.x) * -a.y / (b.y - a.y);
         if (crossingX == 0) return true;
-        if (crossingX > 0) ++crossings;
-        if (a.y == 0 && rising == (b.y > a.y)) --crossings;
+        const bool countedAlready = a.y == 0 && rising == (b.y > a.y);
+        if (crossingX > 0 && !countedAlready) ++crossings;
         rising = b.y > a.y;
     }
     return crossings % 2 != 0;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace Kiln {
+class Material;
+class MeshRenderer;
+class SceneObject;
+}  // namespace Kiln
+
+namespace TarvanicStudios::Orivale::AtomBehaviours {
+class AtomMaterialManager;
+}
+
+/// One combined mesh, in world space, that draws a group of atoms in their stead. The atoms keep their colliders.
+class PrimitiveContainer {
+public:
+    using MaterialManager = TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager;
+
+    struct Member {
+        explicit Member(Kiln::SceneObject& atom);
+
+        Kiln::Ref<Kiln::MeshRenderer> renderer;
+        int vertexCount;
+    };
+    /// By the atoms' unique IDs.
+    using Members = std::map<int, Member>;
+
+    /// The IDs and names, side by side on one line.
+    static std::string List(const Members& members);
+
+    PrimitiveContainer(int index, MaterialManager* atomMaterialManager);
+
+    /// The atom draws itself until the next merge.
+    void AddPrimitive(int atomID, const Member& atom);
+    void RemovePrimitive(int atomID, bool immediateRebuild);
+    bool IsPrimitiveInContiner(int atomID) const { return m_ContainerSceneObjectTable.contains(atomID); }
+    bool IsAnyPrimitiveInContianer(std::span<const int> atomIDs) const;
+    int GetNumberOfPrimitives() const { return static_cast<int>(m_ContainerSceneObjectTable.size()); }
+    int VertexCount() const { return m_VertexCount; }
+
+    void SetDirtyFlag() { m_IsDirty = true; }
+    void CombineMeshIfDirty();
+    void CombineMeshIntoContainer();
+    void ClearContainerMesh();
+    void UpdateMaterial(const std::shared_ptr<Kiln::Material>& material);
+    /// Forgets the members and destroys the container's scene object.
+    void CleanUp();
+
+    std::string GetContainerInfo() const;
+    std::string LogCaches(std::string_view title) const;
+
+private:
+    Members m_ContainerSceneObjectTable;
+    Kiln::Ref<MaterialManager> m_AtomMaterialManager;
+    Kiln::Ref<Kiln::MeshRenderer> m_Renderer;
+    int m_ContainerRef;
+    int m_VertexCount = 0;
+    bool m_IsDirty = false;
+};
