@@ -16,6 +16,7 @@ enum class Key {
     Space, Tab, Return, KeypadEnter, Escape, Backspace, Delete, Backquote,
     Left, Right, Up, Down, Home, End, PageUp, PageDown,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    MouseRight, MouseMiddle,
     Count,
 };
 // clang-format on
@@ -29,8 +30,8 @@ struct Modifiers {
 /// What lies under a pointer, from the back to the front. A press belongs to one layer until it is released.
 enum class InputLayer { Scene, Canvas, Overlay };
 
-/// One thing that the user did. A pointer is a finger, or the mouse with its left button; other buttons are not
-/// reported.
+/// One thing that the user did. A pointer is a finger, or the mouse with its left button; the other buttons
+/// count as keys.
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, PointerCancel, Wheel, KeyDown, KeyUp, Text };
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Kiln {
+
+struct WindowOptions {
+    std::string title;
+    Vector2Int size{1280, 800};
+};
+
+/// The program's one window with its OpenGL ES 3 context. It is what `Screen` describes and where `Input` comes from.
+class Window {
+public:
+    static constexpr Vector2Int kLeastSize{480, 300};
+
+    struct State {
+        bool closing = false;
+        bool minimised = false;
+    };
+
+    /// Throws `std::runtime_error` when there is no display or no usable GL.
+    explicit Window(WindowOptions options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static Window& Current();
+
+    /// Applies a requested size and posts the system's events to `Input`.
+    State Pump();
+    void Present(int swapInterval);
+
+    Vector2Int PixelSize() const { return m_PixelSize; }
+    float DisplayDpi() const;
+    Resolution DisplayMode() const;
+    std::vector<Resolution> DisplayModes() const;
+    bool IsFullScreen() const;
+    void RequestSize(Vector2Int size, bool fullScreen) { m_Request = {size, fullScreen}; }
+
+private:
+    /// Keeps the video system up.
+    struct Video {
+        Video();
+        ~Video();
+    };
+    struct Request {
+        Vector2Int size;
+        bool fullScreen;
+    };
+    using Handle = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
+
+    Handle Open(Vector2Int size) const;
+    void Apply(const Request& request);
+    void Measure();
+    void Translate(const SDL_Event& event);
+    Vector2 MouseToPixels(int x, int y) const;
+    int Display() const;
+
+    Video m_Video;
+    std::string m_Title;
+    Handle m_Window;
+    std::unique_ptr<void, void (*)(void*)> m_Context;
+    Vector2Int m_PixelSize;
+    Vector2Int m_PointSize;
+    std::optional<Request> m_Request;
+    std::optional<int> m_SwapInterval;
+    State m_State;
+};
+
+}  // namespace Kiln

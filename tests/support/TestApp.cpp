@@ -1,0 +1,168 @@
+#include "support/TestApp.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "app/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+
+using namespace Kiln;
+using EventType = InputEvent::Type;
+
+TestApp::TestApp(Device device, Vector2Int size)
+    : m_Platform(std::move(device), m_Folder.Path() / "data", m_Folder.Path() / "cache"), m_Size(size) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::filesystem::create_directories(DataFolder());
+    Start();
+}
+
+TestApp::~TestApp() {
+    m_Application.reset();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || !testing::Test::HasFailure()) return;
+    for (const LogEntry& entry : m_Log) fmt::print("log: {}\n", entry.message);
+    if (m_Screenshot.Empty()) return;
+    std::string name = fmt::format("{}.{}.png", test->test_suite_name(), test->name());
+    std::ranges::replace(name, '/', '_');
+    m_Platform.m_DiskIsFull = false;
+    EXPECT_TRUE(Files::Write(std::filesystem::absolute(name), ImageCodec::EncodePng(m_Screenshot)));
+}
+
+void TestApp::Start() {
+    m_Application.emplace(WindowOptions{.size = m_Size});
+    Log::SetConsoleEnabled(false);
+    Log::Received().Subscribe([this](const LogEntry& entry) {
+        m_Log.push_back(entry);
+        if (entry.level == LogLevel::Exception && !m_ExpectsExceptions)
+            ADD_FAILURE() << entry.message << " in " << entry.trace;
+    });
+    Orivale::App::RegisterScenes();
+}
+
+void TestApp::Launch() {
+    LoadScene(Orivale::App::kFirstScene);
+}
+
+void TestApp::LoadScene(std::string_view name) {
+    Scenes::Load(name);
+    Skip();
+}
+
+void TestApp::BuildScene(std::function<void()> build) {
+    Scenes::Register("Test", std::move(build));
+    LoadScene("Test");
+}
+
+void TestApp::Restart() {
+    m_Application.reset();
+    Start();
+}
+
+void TestApp::Resize(Vector2Int size) {
+    m_Size = size;
+    Window::Current().RequestSize(size, false);
+    Skip(2);
+}
+
+void TestApp::Run(int frames, Application::Drawing drawing) {
+    for (int i = 0; i < frames; ++i) {
+        m_Platform.m_Now += kFrameSeconds;
+        m_Application->Step(drawing);
+    }
+}
+
+void TestApp::Step(int frames) {
+    Run(frames, Application::Drawing::On);
+}
+
+void TestApp::Skip(int frames) {
+    Run(frames, Application::Drawing::Off);
+}
+
+void TestApp::Wait(double seconds) {
+    Skip(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
+}
+
+bool TestApp::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = m_Platform.m_Now + seconds; !condition(); Skip()) {
+        if (m_Platform.m_Now > end) return false;
+    }
+    return true;
+}
+
+void TestApp::Press(Vector2 position, int finger) {
+    Input::Post({.type = EventType::PointerDown, .pointer = finger, .position = position});
+}
+
+void TestApp::Move(Vector2 position, int finger) {
+    Input::Post({.type = EventType::PointerMove, .pointer = finger, .position = position});
+}
+
+void TestApp::Release(Vector2 position, int finger) {
+    Input::Post({.type = EventType::PointerUp, .pointer = finger, .position = position});
+}
+
+void TestApp::Tap(Vector2 position) {
+    Press(position);
+    Skip();
+    Release(position);
+    Wait(0.35);
+}
+
+void TestApp::TapWorld(const Vector3& point) {
+    Tap(Camera::Main()->WorldToScreen(point));
+}
+
+void TestApp::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    Skip();
+    for (int i = 1; i <= steps; ++i) {
+        Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        Skip();
+    }
+    Release(to);
+    Skip();
+}
+
+void TestApp::Wheel(Vector2 position, float notches) {
+    Input::Post({.type = EventType::Wheel, .isMouse = true, .position = position, .wheel = {0, notches}});
+    Skip();
+}
+
+void TestApp::PressKey(Key key) {
+    Input::Post({.type = EventType::KeyDown, .key = key});
+    Skip();
+    Input::Post({.type = EventType::KeyUp, .key = key});
+    Skip();
+}
+
+void TestApp::Type(std::string text) {
+    Input::Post({.type = EventType::Text, .text = std::move(text)});
+    Skip();
+}
+
+const Bitmap& TestApp::Screenshot() {
+    Graphics::CaptureScreen(1, [this](const Bitmap& frame) { m_Screenshot = frame; });
+    Step();
+    return m_Screenshot;
+}
+
+Color TestApp::Pixel(Vector2 position) const {
+    const Vector2Int at = glm::clamp(Vector2Int{position}, {}, Vector2Int{m_Screenshot.width, m_Screenshot.height} - 1);
+    const std::uint8_t* pixel = m_Screenshot.At(at.x, at.y);
+    return Color32{pixel[0], pixel[1], pixel[2], pixel[3]}.ToColor();
+}
+
+void TestApp::SaveScreenshot(const std::filesystem::path& file) {
+    EXPECT_TRUE(Files::Write(file, ImageCodec::EncodePng(Screenshot())));
+}
+
+int TestApp::CountLogged(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(
+        m_Log, [&](const LogEntry& entry) { return entry.message.find(text) != std::string::npos; }));
+}

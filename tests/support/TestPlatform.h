@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/platform/MediaPicker.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Sharing.h"
+
+/// A platform that a test steers and that records what the app asks of it. Files are real.
+class TestPlatform : public Kiln::Platform {
+public:
+    using Platform::Platform;
+
+    double Now() const override { return m_Now; }
+    Kiln::Status ConfirmWrite(const std::filesystem::path&) override {
+        return m_DiskIsFull ? Kiln::Status::Failure("No space left on device") : Kiln::Status::Ok();
+    }
+    std::string ClipboardText() const override { return m_Clipboard; }
+    void SetClipboardText(std::string_view text) override { m_Clipboard = text; }
+    void OpenUrl(std::string_view url) override { m_OpenedUrls.emplace_back(url); }
+    bool IsNetworkReachable() const override { return m_NetworkIsReachable; }
+    void ShowShareSheet(const Kiln::ShareSheet& sheet, ShareCompletion completion) override {
+        m_Sheets.push_back(sheet);
+        Defer([=] { completion(Kiln::ShareResult::Closed); });
+    }
+    bool CanSendMail() const override { return m_CanSendMail; }
+    void ComposeMail(const Kiln::Mail& mail, ShareCompletion completion) override {
+        if (m_CanSendMail) m_Mails.push_back(mail);
+        Defer([=, this] { completion(m_CanSendMail ? Kiln::ShareResult::Closed : Kiln::ShareResult::Unavailable); });
+    }
+    bool HasCamera() const override { return false; }
+    void PickImage(const Kiln::PickRequest&, PickCompletion completion) override {
+        Defer([completion, file = m_FileToPick] {
+            completion(file.empty() ? Kiln::PickResult::Cancelled : Kiln::PickResult::Selected, file);
+        });
+    }
+
+    double m_Now = 0;
+    bool m_DiskIsFull = false;
+    bool m_NetworkIsReachable = true;
+    bool m_CanSendMail = true;
+    /// Empty cancels the pick.
+    std::vector<std::uint8_t> m_FileToPick;
+
+    std::string m_Clipboard;
+    std::vector<std::string> m_OpenedUrls;
+    std::vector<Kiln::ShareSheet> m_Sheets;
+    std::vector<Kiln::Mail> m_Mails;
+};
