@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Scene.h"
+#include "submission/competition/CompetitionDataAsset.h"
+
+namespace Tarvanic::Orivale::UI {
+class DialogPopupController;
+}
+
+namespace Tarvanic::Orivale::Network {
+
+/// Asks the competition server, once a clock hour, whether the competition is open, and tells the user. The first one
+/// survives scene changes; a later one restarts its timer and goes.
+class CompetitionInfo : public Kiln::Component, public CompetitionStatus {
+public:
+    /// Null until the first one wakes.
+    static CompetitionInfo* Instance();
+
+    /// Raised with whether the competition is open and `GetDaysleft`. On a day's first check it follows the alert.
+    Kiln::Event<bool, const std::string&> OnReceiveCompetitioninfo;
+
+    std::string GetDaysleft() const;
+    /// An alert calls this once it has closed.
+    void CompetitionPopupClosed();
+
+    /// Fetches when the hour or the day has changed since the last good reply; otherwise looks at a pending notice.
+    void CheckForCompetitionInfo();
+    void FetchCompetitionInfo();
+    /// Takes the status from the server's reply and acts on it.
+    void SetCurrentCompetitionInfo(std::string_view result);
+    void ActOnCurrentCompetitionInformation();
+    /// Delivers the pending notice, or drops a stale one. It stays pending while interaction is locked.
+    void WantsToNotifyUser();
+    void SetDefaultCompetitionInfo() { static_cast<CompetitionStatus&>(*this) = {}; }
+    void ResetWantsNotification();
+    void NotificationOfActiveDebugDefines() const;
+
+    bool IsFetching() const { return m_Fetching; }
+    /// The last reply, or why there was none.
+    const std::string& ResultMessage() const { return m_ResultMessage; }
+
+    static int GetNowHour();
+    static std::string GetNowDate();
+
+    int ExecutionOrder() const override { return -9800; }
+
+    Kiln::Blueprint m_CompetitionAlert_XL43;
+    Kiln::Blueprint m_CompetitionAlert_S169;
+    Kiln::Blueprint m_BelowVersionAlert_XL43;
+    Kiln::Blueprint m_BelowVersionAlert_S169;
+    float m_FrequencyInSeconds = 30;
+    std::shared_ptr<const CompetitionDataAsset> m_CompetitionDataAsset;
+    /// Empty when no server is configured: then nothing is asked and the competition stays closed.
+    std::string m_SubmissionURL = DefaultUrl();
+
+private:
+    static std::string DefaultUrl();
+
+    void OnCreate() override;
+
+    void ApplyVersionRules();
+    void MarkNoticePending();
+    void ShowAlert(const Kiln::Blueprint& large, const Kiln::Blueprint& compact);
+
+    std::string m_ResultMessage;
+    bool m_Fetching = false;
+    bool m_WantsToAlertUser = false;
+    bool m_WantsToAlertMinVersion = false;
+    bool m_WantsToNotifyUser = false;
+    double m_WantsTimeStamp = 0;                // real time
+    Kiln::Ref<Kiln::SceneObject> m_AlertShown;  // empties by itself when a scene change takes the alert away
+    Kiln::Ref<UI::DialogPopupController> m_DialogPopupController;
+};
+
+}  // namespace Tarvanic::Orivale::Network
