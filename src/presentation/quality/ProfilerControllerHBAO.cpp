@@ -1,0 +1,44 @@
+#include "presentation/quality/ProfilerControllerHBAO.h"
+
+#include "engine/core/Time.h"
+#include "settings/CustomSettings.h"
+
+namespace Orivale3D::DesignStudio::IFX {
+
+using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
+
+void ProfilerControllerHBAO::OnFirstFrame() {
+    const auto& settings = CustomSettings::Settings();
+    m_MinFrameTimeForAlways = 1 / settings.HighPerformanceFrameCount;
+    m_MinFrameTimeForDyanmic = 1 / settings.MidPerformanceFrameCount;
+    if (settings.User_HBAORefreshMode == IFXRefreshMode::Auto) StartRoutine(ProfilerHBAO());
+}
+
+Kiln::Routine ProfilerControllerHBAO::ProfilerHBAO() {
+    for (bool locked = true; locked;) {
+        locked = CustomSettings::Settings().AppInteractionIsLocked;
+        co_await Kiln::NextFrame{};
+    }
+    co_await Kiln::NextFrame{};
+
+    // The first frames with the effect pay for its shaders and textures, so they are not timed.
+    CustomSettings::Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Always;
+    co_await Kiln::NextFrame{};
+    co_await Kiln::NextFrame{};
+
+    while (m_TotalFrames < m_ProfilerForNumFrames) {
+        m_TotalTime += Kiln::Time::UnscaledDelta();
+        ++m_TotalFrames;
+        co_await Kiln::NextFrame{};
+    }
+    SetHBAORefreshMode(m_TotalTime / static_cast<float>(m_TotalFrames));
+}
+
+void ProfilerControllerHBAO::SetHBAORefreshMode(float avgFrameTime) const {
+    CustomSettings::Settings().CapIFXHBAORefreshMode = avgFrameTime < m_MinFrameTimeForAlways ? IFXRefreshMode::Always
+                                                       : avgFrameTime < m_MinFrameTimeForDyanmic
+                                                           ? IFXRefreshMode::Dynamic
+                                                           : IFXRefreshMode::Never;
+}
+
+}  // namespace Orivale3D::DesignStudio::IFX
