@@ -1,0 +1,28 @@
+#include "devtools/diagnostics/DisplayText.h"
+
+#include <fmt/format.h>
+
+namespace TarvanicStudios {
+
+std::string DisplayText(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string DisplayText(const Kiln::Rect& rect) {
+    return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.x, rect.y, rect.width, rect.height);
+}
+
+std::string DisplayText(Kiln::AnisotropicFiltering mode) {
+    using enum Kiln::AnisotropicFiltering;
+    return mode == Disable ? "Disable" : mode == Enable ? "Enable" : "ForceEnable";
+}
+
+std::string DisplayText(Kiln::ShadowProjection mode) {
+    return mode == Kiln::ShadowProjection::CloseFit ? "CloseFit" : "StableFit";
+}
+
+std::string BlendWeightsText(int bones) {
+    return bones == 1 ? "OneBone" : bones == 2 ? "TwoBones" : bones == 4 ? "FourBones" : std::to_string(bones);
+}
+
+}  // namespace TarvanicStudios

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Kiln {
+
+class Canvas;
+class Graphic;
+
+/// The frame loop's side of the canvases.
+namespace CanvasSystem {
+
+/// Before the updates: gives this frame's input to the event system.
+void DeliverInput();
+/// After the cameras: brings the layout up to date and draws the canvases onto the screen.
+void Render();
+
+/// The frontmost graphic that takes a press at this pixel, or null.
+Graphic* HitTest(Vector2 screenPosition);
+
+/// For `Canvas`.
+void Add(Canvas& canvas);
+void Remove(Canvas& canvas);
+
+}  // namespace CanvasSystem
+
+}  // namespace Kiln

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace Kiln {
+
+class Material;
+class TextLayout;
+class Texture;
+
+/// Draws flat shapes, pictures and text onto the screen, in as few draw calls as their order allows. y points up.
+class Painter {
+public:
+    struct Corner {
+        Vector2 position{};
+        Vector2 uv{};
+        /// For a material of one's own.
+        Vector2 secondUv{};
+    };
+    /// Bottom left, top left, top right, bottom right.
+    using Quad = std::array<Corner, 4>;
+
+    struct BoxStyle {
+        float radius = 0;
+        /// Above 0 only a border of this width is drawn.
+        float border = 0;
+        /// The width over which the edge fades, for shadows.
+        float softness = 0;
+        std::shared_ptr<Texture> texture;
+        Rect uv{0, 0, 1, 1};
+    };
+
+    Painter();
+    static Painter& Get();
+    static Quad MakeQuad(const Rect& area, const Rect& uv);
+
+    void Begin();
+    void End();
+    /// From the coordinates of what is drawn to pixels.
+    void SetTransform(const glm::mat3& transform) { m_Transform = transform; }
+    /// In pixels.
+    void SetClip(const Rect& clip);
+
+    /// An anti-aliased rectangle.
+    void DrawBox(const Rect& area, const Color& color, const BoxStyle& style);
+    /// A null texture is white. A material's shader has the inputs of "canvas.glsl".
+    void DrawQuads(std::span<const Quad> quads, const Color& color, const std::shared_ptr<Texture>& texture,
+                   const std::shared_ptr<Material>& material = nullptr);
+    /// A colour tag replaces `color` but for its alpha.
+    void DrawText(const TextLayout& text, Vector2 topLeft, const Color& color);
+    /// An icon of the icon font, as large as fits.
+    void DrawIcon(std::string_view name, const Rect& area, const Color& color);
+
+    /// Since the last `Begin`.
+    int DrawCalls() const { return m_DrawCalls; }
+
+private:
+    enum class Source { Solid, Picture, Glyph };
+    struct Vertex {
+        Vector2 position;
+        /// Both sets of texture coordinates.
+        Vector4 uv;
+        Color32 color;
+        /// From the centre of a box, and its half size, in pixels.
+        Vector4 box;
+        /// Radius, border, softness, source.
+        Vector4 edge;
+    };
+
+    Vector2 ToScreen(Vector2 point) const { return m_Transform * Vector3{point, 1}; }
+    float Scale() const { return glm::length(Vector2{m_Transform[1]}); }
+    bool IsUpright() const;
+    void Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
+    void Add(const Quad& onScreen, const Color& color, Source source);
+    void DrawGlyph(class Font& font, unsigned id, float size, Vector2 pen, const Color& color);
+    void Flush();
+
+    glm::mat3 m_Transform{1};
+    Rect m_Clip;
+    std::shared_ptr<Texture> m_Texture;
+    std::shared_ptr<Material> m_Material;
+    std::shared_ptr<Material> m_DefaultMaterial;
+    std::vector<Vertex> m_Vertices;
+    GlObject m_Layout{GlObject::Kind::VertexArray};
+    GlObject m_Buffer{GlObject::Kind::Buffer};
+    int m_DrawCalls = 0;
+};
+
+}  // namespace Kiln

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/canvas/layout/Layout.h"
+
+namespace Kiln {
+
+/// Sizes its object to what the object's own layout sources ask for.
+class ContentSizeFitter : public CanvasBehaviour, public LayoutController {
+public:
+    enum class Fit { Unconstrained, MinSize, PreferredSize };
+
+    void SetLayout(Axis axis) override;
+
+    Fit m_HorizontalFit = Fit::Unconstrained;
+    Fit m_VerticalFit = Fit::Unconstrained;
+};
+
+/// Keeps its object at a ratio of width to height. One that is not positive and finite is not applied.
+class AspectRatioFitter : public CanvasBehaviour, public LayoutController {
+public:
+    enum class Mode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
+    void SetLayout(Axis axis) override;
+    void SetAspectRatio(float ratio);
+
+    Mode m_Mode = Mode::None;
+    float m_AspectRatio = 1;
+};
+
+}  // namespace Kiln

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace Kiln {
+
+/// What GL reports about itself.
+struct GraphicsDevice {
+    /// Needs a current context.
+    static GraphicsDevice Query();
+
+    std::string name;
+    std::string vendor;
+    std::string version;
+    /// Ten times the major version plus the minor one: 30 for OpenGL ES 3.0.
+    int level = 0;
+    int maxTextureSize = 0;
+    int maxRenderTargets = 0;
+    std::set<std::string, std::less<>> extensions;
+};
+
+}  // namespace Kiln
