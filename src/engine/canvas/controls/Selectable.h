@@ -24,7 +24,7 @@ public:
     /// Its own flag, and those of the canvas groups above it.
     bool IsInteractable() const;
     bool Interactable() const { return m_Interactable; }
-    void SetInteractable(bool interactable);
+    virtual void SetInteractable(bool interactable);
     const ColorBlock& Tints() const { return m_Tints; }
     void SetTints(const ColorBlock& tints);
     bool IsPressed() const { return m_IsPressed; }
