@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Build.h"
 #include "engine/core/Rect.h"
 #include "engine/render/QualitySettings.h"
 
@@ -14,11 +15,7 @@ std::string DisplayText(Kiln::AnisotropicFiltering mode);
 std::string DisplayText(Kiln::ShadowProjection mode);
 std::string BlendWeightsText(int bones);
 
-#ifdef NDEBUG
-inline constexpr bool kIsDebugBuild = false;
-#else
-inline constexpr bool kIsDebugBuild = true;
-#endif
+using Kiln::kIsDebugBuild;
 inline constexpr const char* kKilnVersion = "1.0.0";
 
 }  // namespace TarvanicStudios

@@ -46,6 +46,7 @@ struct Device {
     std::string name;
     std::string model;
     std::string operatingSystem;
+    int androidApiLevel = 33;  ///< Means nothing on other platforms.
     std::string processor;
     int processorCores = 1;
     int processorMegahertz = 0;

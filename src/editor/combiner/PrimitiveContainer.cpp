@@ -1,0 +1,124 @@
+#include "editor/combiner/PrimitiveContainer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/atoms/AtomElement.h"
+#include "editor/finish/AtomMaterialManager.h"
+#include "editor/shapes/PlatonicDatabase.h"
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "settings/CustomSettings.h"
+
+namespace {
+
+using Tarvanic::Orivale::Primitives::PlatonicDatabase;
+using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
+using TarvanicStudios::Orivale::AtomBehaviours::AtomElement;
+
+}  // namespace
+
+PrimitiveContainer::Member::Member(Kiln::SceneObject& atom)
+    : renderer(atom.GetComponent<Kiln::MeshRenderer>()),
+      vertexCount(PlatonicDatabase::GetPlatonicData(AtomElement::Of(atom.Transform())._atomTypeID)._meshVertexCount) {}
+
+std::string PrimitiveContainer::List(const Members& members) {
+    std::string text;
+    for (const auto& [atomID, member] : members) {
+        text += fmt::format("{:03} : {:<20}", atomID, member.renderer ? member.renderer->Name() : "NULL");
+    }
+    return text;
+}
+
+PrimitiveContainer::PrimitiveContainer(int index, MaterialManager* atomMaterialManager)
+    : m_AtomMaterialManager(atomMaterialManager), m_ContainerRef(index) {
+    const std::string name = fmt::format("MeshContainer {}", index);
+    m_Renderer = Kiln::CreateObject(name).AddComponent<Kiln::MeshRenderer>(std::make_shared<Kiln::Mesh>(name), nullptr);
+    m_Renderer->SetEnabled(false);
+}
+
+void PrimitiveContainer::AddPrimitive(int atomID, const Member& atom) {
+    const std::string& name = atom.renderer->Name();
+    if (CustomSettings::Settings().LogPerAtomIO)
+        Kiln::Log::Info("PrimitiveContainer Atom ID: {}  Name: {}", atomID, name);
+    if (!m_ContainerSceneObjectTable.emplace(atomID, atom).second) {
+        return Kiln::Log::Warning("AddPrimitive: Primitive already exists {}  {}", atomID, name);
+    }
+    m_VertexCount += atom.vertexCount;
+}
+
+void PrimitiveContainer::RemovePrimitive(int atomID, bool immediateRebuild) {
+    const auto entry = m_ContainerSceneObjectTable.extract(atomID);
+    if (!entry) return Kiln::Log::Warning("RemovePrimitive: Primitive Does Not Exist {}", atomID);
+    const Member& atom = entry.mapped();
+    if (atom.renderer) atom.renderer->SetEnabled(true);
+    m_VertexCount -= atom.vertexCount;
+    m_IsDirty = true;
+    if (immediateRebuild) CombineMeshIntoContainer();
+}
+
+bool PrimitiveContainer::IsAnyPrimitiveInContianer(std::span<const int> atomIDs) const {
+    return std::ranges::any_of(atomIDs, [this](int atomID) { return IsPrimitiveInContiner(atomID); });
+}
+
+void PrimitiveContainer::CombineMeshIfDirty() {
+    if (m_IsDirty) CombineMeshIntoContainer();
+}
+
+void PrimitiveContainer::CombineMeshIntoContainer() {
+    m_IsDirty = false;
+    ClearContainerMesh();
+    if (m_ContainerSceneObjectTable.empty()) {
+        return Kiln::Log::Warning("PrimitiveContainer: {} CombineMeshIntoContainer: No SceneObjects In Dictionary",
+                                  m_Renderer->Name());
+    }
+
+    // The static combiner builds no mesh: it leaves the members to the engine, which draws each on its own.
+    const auto& settings = CustomSettings::Settings();
+    std::vector<Kiln::MeshPlacement> parts;
+    for (const auto& [atomID, atom] : m_ContainerSceneObjectTable) {
+        if (!atom.renderer) {
+            Kiln::Log::Warning("PrimitiveContainer: CombineMeshIntoContainer: SceneObject does not exist {}", atomID);
+            continue;
+        }
+        atom.renderer->SetEnabled(settings.EnableStaticCombiner);
+        // This is the atom's planar stream where it has one, and otherwise its shape's visual mesh.
+        parts.push_back({atom.renderer->SharedMesh().get(), atom.renderer->Transform().LocalToWorld()});
+    }
+    if (settings.EnableStaticCombiner) return;
+
+    Kiln::Mesh& mesh = *m_Renderer->SharedMesh();
+    mesh.Combine(parts);
+    if (settings.EnableMeshUploadData) mesh.Upload(true);
+    UpdateMaterial(m_AtomMaterialManager->GetAtomMaterialByIndex(settings.CurrentMaterialIndex));
+    m_Renderer->SetEnabled(true);
+}
+
+void PrimitiveContainer::ClearContainerMesh() {
+    m_Renderer->SharedMesh()->Clear();
+    m_Renderer->SetEnabled(false);
+}
+
+void PrimitiveContainer::UpdateMaterial(const std::shared_ptr<Kiln::Material>& material) {
+    m_Renderer->SetSharedMaterial(material);
+}
+
+void PrimitiveContainer::CleanUp() {
+    m_ContainerSceneObjectTable.clear();
+    m_VertexCount = 0;
+    if (!m_Renderer) return;
+    ClearContainerMesh();  // frees its buffers now, before a load fills new ones
+    Kiln::DestroyNow(m_Renderer->Object());
+}
+
+std::string PrimitiveContainer::GetContainerInfo() const {
+    return fmt::format("Container: {}  Primitives: {}  Vertices: {}  Dirty: {}\n", m_ContainerRef,
+                       GetNumberOfPrimitives(), m_VertexCount, m_IsDirty ? "True" : "False");
+}
+
+std::string PrimitiveContainer::LogCaches(std::string_view title) const {
+    return fmt::format("{}: m_ContainerSceneObjectTable: {} Count: {}\n{}\n", title, m_ContainerRef,
+                       GetNumberOfPrimitives(), List(m_ContainerSceneObjectTable));
+}
