@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/canvas/controls/Slider.h"
 
 namespace Kiln {
@@ -22,7 +25,7 @@ public:
     void OnEndDrag(PointerEvent& event) override;
     void OnWheel(PointerEvent& event) override;
 
-    /// With the normalised position, in each frame in which the content has moved.
+    /// With the normalised position, in each frame in which the content has moved or changed its size.
     Event<Vector2> Scrolled;
     Ref<RectTransform> m_Content;
     /// Its own rectangle unless another is set. Give it a `RectMask`.
@@ -59,6 +62,8 @@ private:
     Vector2 m_DragStart{};
     Vector2 m_ContentStart{};
     Vector2 m_LastPosition{};
+    /// The content's position, its size and the viewport's size as `Scrolled` last reported them.
+    std::optional<std::array<Vector2, 3>> m_LastShown;
 };
 
 }  // namespace Kiln

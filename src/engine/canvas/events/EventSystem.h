@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/events/PointerEvent.h"
+#include "engine/canvas/events/InputModule.h"
 
 namespace Kiln {
 
@@ -15,32 +15,16 @@ void Select(Selectable* control);
 
 /// How far a press moves before it becomes a drag, in pixels.
 float DragThreshold();
+/// It holds until the scene ends.
+void SetDragThreshold(float pixels);
 /// Whether a press at this pixel would hit a canvas.
 bool IsOverInterface(Vector2 screenPosition);
 
 /// For `CanvasSystem`.
 void Process();
+/// For `InputModule`.
+void Add(InputModule& module);
 
 }  // namespace EventSystem
-
-/// Feeds the event system. A scene without modules has the standard behaviour; one whose modules are all disabled takes
-/// no new presses.
-class InputModule : public Component {
-public:
-    /// Whether a second finger can press while the first is down.
-    virtual bool AllowsSeveralPresses() const = 0;
-};
-
-/// One pointer at a time.
-class StandardInputModule final : public InputModule {
-public:
-    bool AllowsSeveralPresses() const override { return false; }
-};
-
-/// Every touch that the gestures see.
-class GestureInputModule final : public InputModule {
-public:
-    bool AllowsSeveralPresses() const override { return true; }
-};
 
 }  // namespace Kiln

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,8 @@ struct PointerEvent {
     Vector2 wheel{};
     /// The object whose graphic was hit.
     Ref<SceneObject> target;
+    /// 2 for the second of two quick presses on one object, and so on.
+    int clickCount = 0;
     bool isDragging = false;
     /// A handler of a potential drag clears this to have the drag begin with the first move.
     bool useDragThreshold = true;
@@ -55,6 +58,15 @@ protected:
     ~DragHandler() = default;
 };
 
+class DropHandler {
+public:
+    /// Another object's drag ended over this one.
+    virtual void OnDrop(PointerEvent& event) = 0;
+
+protected:
+    ~DropHandler() = default;
+};
+
 class WheelHandler {
 public:
     virtual void OnWheel(PointerEvent& event) = 0;
@@ -77,8 +89,19 @@ void SendTo(SceneObject* object, void (Handler::*method)(Parameters...), Args&&.
     if (!object) return;
     for (Component* component : object->GetComponents<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component);
-        if (handler && component->IsActiveAndEnabled()) (handler->*method)(args...);
+        if (handler && component->IsActiveAndEnabled()) Guarded([&] { (handler->*method)(args...); });
     }
+}
+
+/// The nearest object, from `object` upwards, that has an enabled component with the interface.
+template <class Handler>
+SceneObject* FindHandler(const SceneObject* object) {
+    for (const Transform* next = object ? &object->Transform() : nullptr; next; next = next->Parent()) {
+        for (const auto& component : next->Object().Components()) {
+            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return &next->Object();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Kiln

@@ -1,0 +1,166 @@
+#include "engine/canvas/controls/TextInput.h"
+
+#include <algorithm>
+
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/graphics/Painter.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace Kiln {
+namespace {
+
+constexpr float kCaretWidth = 1.5F;
+constexpr double kBlinkSeconds = 1.06;
+
+/// From the text's own space, which runs downwards, to its label's.
+Rect ToLabelSpace(const Label& label, const Rect& inText) {
+    const Vector2 corner = label.TextCorner();
+    return {corner.x + inText.x, corner.y - inText.YMax(), inText.width, inText.height};
+}
+
+}  // namespace
+
+/// Paints the selection and the caret. Its rectangle is the label's.
+class TextInput::Marks final : public Graphic {
+public:
+    explicit Marks(const TextInput& input) : m_Input(input) { m_RaycastTarget = false; }
+
+    void Paint(Painter& painter, const Rect& /*area*/, const Color& color) override {
+        if (!m_Input || !m_Input->m_IsFocused) return;
+        const Label& label = *m_Input->m_Label;
+        const TextSelection& selection = m_Input->m_Selection;
+        if (selection.Begin() != selection.End()) {
+            for (const Rect& line : label.Shown().Highlight(selection.Begin(), selection.End())) {
+                painter.DrawBox(ToLabelSpace(label, line), m_Input->m_SelectionColor * color, {});
+            }
+        } else if (std::fmod(Time::UnscaledNow() - m_Input->m_LastEditTime, kBlinkSeconds) < kBlinkSeconds / 2) {
+            Rect caret = ToLabelSpace(label, label.Shown().CaretAt(selection.caret));
+            caret.width = kCaretWidth;
+            painter.DrawBox(caret, label.m_Color * color, {});
+        }
+    }
+
+private:
+    Ref<const TextInput> m_Input;
+};
+
+void TextInput::SetText(std::string text) {
+    if (m_Text == text) return;
+    SetTextWithoutNotify(std::move(text));
+    ValueChanged(m_Text);
+}
+
+void TextInput::SetTextWithoutNotify(std::string text) {
+    m_Text = std::move(text);
+    m_Selection.MoveTo(m_Text.size());
+    ShowText();
+}
+
+void TextInput::SetFontSize(float size) {
+    for (Label* label : {m_Label, m_Placeholder}) {
+        if (label) label->SetFontSize(size);
+    }
+}
+
+void TextInput::OnPointerDown(PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (!m_IsFocused) return;
+    if (event.clickCount > 1) {
+        m_Selection = {.caret = m_Text.size(), .anchor = 0};
+    } else {
+        m_Selection.MoveTo(IndexAt(event.position), Input::IsKeyHeld(Key::LeftShift));
+    }
+    m_LastEditTime = Time::UnscaledNow();
+}
+
+void TextInput::OnDrag(PointerEvent& event) {
+    if (m_IsFocused) m_Selection.MoveTo(IndexAt(event.position), true);
+}
+
+void TextInput::OnSelect(bool isSelected) {
+    m_IsFocused = isSelected;
+    m_LastEditTime = Time::UnscaledNow();
+    if (isSelected) return;
+    if (m_Label) m_Label->Frame().SetAnchoredPosition({});
+    EditingEnded(m_Text);
+}
+
+void TextInput::OnEnable() {
+    Selectable::OnEnable();
+    if (m_Label && !m_Marks) {
+        m_Label->m_Format.richText = false;
+        m_Label->m_Wrap = m_Rules.multiLine;
+        RectTransform& marks = RectTransform::Of(CreateObject("Caret", m_Label->Object()));
+        marks.Stretch();
+        marks.SetPivot(m_Label->Frame().Pivot());
+        m_Marks = marks.Object().AddComponent<Marks>(*this);
+    }
+    ShowText();
+}
+
+void TextInput::OnUpdate() {
+    if (!m_IsFocused) return;
+    Input::KeepTyping();
+    // The key that brought the focus here is still among this frame's events.
+    const bool focusIsNew = m_LastEditTime == Time::UnscaledNow();
+    for (const InputEvent& event : Input::Events()) {
+        if (m_IsFocused && !(focusIsNew && event.key == Key::Tab)) Handle(event);
+    }
+    if (m_IsFocused) KeepCaretInView();
+}
+
+void TextInput::Handle(const InputEvent& event) {
+    if (event.type == InputEvent::Type::KeyDown) {
+        const bool isReturn = event.key == Key::Return || event.key == Key::KeypadEnter;
+        if (event.key == Key::Escape || (isReturn && !m_Rules.multiLine)) return EventSystem::Select(nullptr);
+        if (event.key == Key::Tab) return FocusNextInput(event.modifiers.shift);
+        if ((event.key == Key::Up || event.key == Key::Down) && m_Label) {
+            const Rect caret = m_Label->Shown().CaretAt(m_Selection.caret);
+            const Vector2 step{0, event.key == Key::Up ? -caret.height : caret.height};
+            return m_Selection.MoveTo(m_Label->Shown().IndexAt(caret.Center() + step), event.modifiers.shift);
+        }
+    }
+
+    const std::string before = m_Text;
+    if (!TextEditor{m_Text, m_Selection, m_Rules}.Apply(event)) return;
+    m_LastEditTime = Time::UnscaledNow();
+    if (m_Text == before) return;
+    ShowText();
+    ValueChanged(m_Text);
+}
+
+void TextInput::FocusNextInput(bool backwards) {
+    std::vector<TextInput*> inputs = Transform().Root().Object().GetComponentsInChildren<TextInput>();
+    std::erase_if(inputs, [this](const TextInput* input) { return input != this && !input->IsInteractable(); });
+    if (backwards) std::ranges::reverse(inputs);
+    const auto next = std::ranges::find(inputs, this) + 1;
+    EventSystem::Select(next == inputs.end() ? nullptr : *next);
+}
+
+std::size_t TextInput::IndexAt(Vector2 screenPosition) const {
+    if (!m_Label) return m_Text.size();
+    const Vector2 fromCorner = m_Label->Frame().FromScreen(screenPosition) - m_Label->TextCorner();
+    return m_Label->Shown().IndexAt({fromCorner.x, -fromCorner.y});
+}
+
+void TextInput::ShowText() {
+    if (m_Label) m_Label->SetText(m_Text);
+    if (m_Placeholder) m_Placeholder->SetEnabled(m_Text.empty());
+}
+
+void TextInput::KeepCaretInView() {
+    if (!m_Label) return;
+    RectTransform& frame = m_Label->Frame();
+    const Rect view = frame.LocalRect();
+    const Rect caret = ToLabelSpace(*m_Label, m_Label->Shown().CaretAt(m_Selection.caret));
+    const Vector2 hidden = glm::max(m_Label->Shown().Size() + Vector2{kCaretWidth, 0} - view.Size(), 0.0F);
+
+    Vector2 shift = frame.AnchoredPosition();
+    shift = glm::min(glm::max(shift, view.Min() - caret.Min()), view.Max() - caret.Max() - Vector2{kCaretWidth, 0});
+    frame.SetAnchoredPosition(m_Rules.multiLine ? Vector2{0, Clamp(shift.y, 0.0F, hidden.y)}
+                                                : Vector2{Clamp(shift.x, -hidden.x, 0.0F), 0});
+}
+
+}  // namespace Kiln
