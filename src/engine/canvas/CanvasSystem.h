@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace Kiln {
@@ -12,11 +14,14 @@ namespace CanvasSystem {
 
 /// Before the updates: gives this frame's input to the event system.
 void DeliverInput();
-/// After the cameras: brings the layout up to date and draws the canvases onto the screen.
+/// After the cameras and `Layout::ForceUpdate`: draws the canvases onto the screen.
 void Render();
 
 /// The frontmost graphic that takes a press at this pixel, or null.
 Graphic* HitTest(Vector2 screenPosition);
+
+/// The enabled canvases that have no rectangle above them.
+std::vector<Canvas*> Roots();
 
 /// For `Canvas`.
 void Add(Canvas& canvas);

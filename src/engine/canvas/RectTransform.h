@@ -9,6 +9,7 @@ namespace Kiln {
 
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class Graphic;
 class LayoutController;
 class LayoutSource;
@@ -16,6 +17,9 @@ class RectMask;
 
 /// A plane transform, for points of the form (x, y, 1).
 using Matrix3 = glm::mat3;
+
+/// The upright rectangle around a transformed one.
+Rect BoundsOf(const Rect& rect, const Matrix3& matrix);
 
 enum class Axis { Horizontal, Vertical };
 
@@ -80,6 +84,7 @@ public:
         CanvasGroup* group = nullptr;
         RectMask* mask = nullptr;
         Graphic* graphic = nullptr;
+        CanvasScaler* scaler = nullptr;
         std::vector<std::pair<Component*, LayoutSource*>> sources;
         std::vector<std::pair<Component*, LayoutController*>> controllers;
     };

@@ -6,6 +6,7 @@
 #include "engine/imgui/Controls.h"
 #include "engine/imgui/DisplayList.h"
 #include "engine/imgui/LayoutTree.h"
+#include "engine/text/TextEditor.h"
 
 namespace Kiln::Gui {
 
@@ -40,13 +41,12 @@ struct Press {
     Vector2 grip{};
 };
 
-/// The text control that has the keyboard. Positions are byte indices; the selection lies between the two.
+/// The text control that has the keyboard.
 struct Focus {
     ControlId control;
     std::string name;
-    std::size_t caret = 0;
-    std::size_t anchor = 0;
-    /// Of the text that the two belong to.
+    TextSelection selection;
+    /// Of the text that the selection belongs to.
     std::size_t length = 0;
     int paintedFrame = 0;
 };

@@ -113,7 +113,6 @@ void System::Paint() {
     context.pass = Pass::Paint;
     context.BeginPainting(Input::IsMouseInside());
     RunByDepth(hosts, &Host::RunDrawer, &Host::RunWindows);
-    Render(context.painted);
 
     if (context.focus && context.focus->paintedFrame != Time::FrameCount()) context.focus.reset();
     if (context.focus) Input::KeepTyping();

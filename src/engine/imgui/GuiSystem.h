@@ -7,10 +7,10 @@ namespace Kiln::Gui::System {
 
 /// Before the updates: gives each input event of this frame to the drawers, front to back.
 void DeliverInput();
-/// After the canvases: paints the drawers, back to front.
+/// After the canvases: runs the paint pass, back to front.
 void Paint();
 
-/// What the last frame painted.
+/// What the last paint pass left to be rendered.
 const DisplayList& Painted();
 
 }  // namespace Kiln::Gui::System

@@ -31,9 +31,6 @@ namespace TextMetrics {
 std::shared_ptr<const TextLayout> Shape(const TextRun& run);
 /// An empty text is one line high.
 Vector2 Size(const TextRun& run);
-/// The caret before the byte at `index`, from the top left of the text.
-Rect CaretAt(const TextRun& run, std::size_t index);
-std::size_t IndexAt(const TextRun& run, Vector2 point);
 
 /// Drops the shapes that were not asked for since the last call.
 void DropUnused();

@@ -10,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Kiln {
 
@@ -80,8 +81,9 @@ private:
     float Scale() const { return glm::length(Vector2{m_Transform[1]}); }
     bool IsUpright() const;
     void Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
-    void Add(const Quad& onScreen, const Color& color, Source source);
-    void DrawGlyph(class Font& font, unsigned id, float size, Vector2 pen, const Color& color);
+    /// Returns the quad's vertices, which lie outside any box.
+    std::span<Vertex> Add(const Quad& quad, const Color& color, Source source);
+    void DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, const Color& color);
     void Flush();
 
     glm::mat3 m_Transform{1};
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<Texture> m_Texture;
     std::shared_ptr<Material> m_Material;
     std::shared_ptr<Material> m_DefaultMaterial;
+    GlyphAtlas m_Glyphs;
     std::vector<Vertex> m_Vertices;
     GlObject m_Layout{GlObject::Kind::VertexArray};
     GlObject m_Buffer{GlObject::Kind::Buffer};

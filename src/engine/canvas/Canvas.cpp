@@ -1,0 +1,35 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/platform/Screen.h"
+
+namespace Kiln {
+
+float Canvas::ScaleFactor() const {
+    const RectTransform* root = &Frame();
+    while (root->Parent()) root = root->Parent();
+    const CanvasScaler* scaler = root->FindParts().scaler;
+    const float factor = scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
+    return std::isfinite(factor) && factor > 0 ? factor : 1;
+}
+
+void Canvas::OnEnable() {
+    CanvasBehaviour::OnEnable();
+    CanvasSystem::Add(*this);
+}
+
+void Canvas::OnDisable() {
+    CanvasBehaviour::OnDisable();
+    CanvasSystem::Remove(*this);
+}
+
+float CanvasScaler::ScaleFactor() const {
+    if (m_Mode == Mode::ConstantPixelSize) return m_ScaleFactor;
+    if (m_Mode == Mode::ConstantPhysicalSize) return Screen::Dpi() / m_UnitsPerInch;
+    const Vector2 ratio = Screen::Size() / m_ReferenceResolution;
+    if (m_Match == Match::Expand) return std::min(ratio.x, ratio.y);
+    if (m_Match == Match::Shrink) return std::max(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - m_MatchWidthOrHeight) * std::pow(ratio.y, m_MatchWidthOrHeight);
+}
+
+}  // namespace Kiln

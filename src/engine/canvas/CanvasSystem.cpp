@@ -1,0 +1,121 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace Kiln::CanvasSystem {
+namespace {
+
+/// What an object hands down to those below it.
+struct Inherited {
+    Matrix3 toScreen{1};
+    Rect clip;
+    float alpha = 1;
+    int sortOrder = 0;
+    bool takesPresses = true;
+};
+
+struct Item {
+    Graphic* graphic;
+    Rect area;
+    Inherited state;
+};
+
+Static<std::vector<Ref<Canvas>>> s_Canvases;
+
+void Collect(const RectTransform& rect, Inherited state, std::vector<Item>& items) {
+    const RectTransform::Parts& parts = rect.FindParts();
+    if (!rect.Object().IsActive() || (parts.canvas && !parts.canvas->IsEnabled())) return;
+    if (parts.canvas) {
+        if (parts.canvas->m_OverrideSorting) state.clip = Rect::FromMinMax({}, Screen::Size());
+        if (parts.canvas->m_OverrideSorting || !rect.Parent()) state.sortOrder = parts.canvas->m_SortOrder;
+        state.takesPresses &= parts.canvas->m_ReceivesInput;
+    }
+    if (parts.group && parts.group->IsEnabled()) {
+        state.alpha *= parts.group->m_Alpha;
+        state.takesPresses &= parts.group->m_BlocksRaycasts;
+    }
+    state.toScreen = state.toScreen * rect.LocalToParent();
+    const Rect area = rect.LocalRect();
+    if (parts.graphic && parts.graphic->IsEnabled()) items.push_back({parts.graphic, area, state});
+    if (parts.mask && parts.mask->IsEnabled()) state.clip = state.clip.Intersection(BoundsOf(area, state.toScreen));
+    for (const RectTransform* child : rect.Children()) Collect(*child, state, items);
+}
+
+/// From the back to the front.
+std::vector<Item> CollectAll() {
+    std::vector<Item> items;
+    for (const Canvas* root : Roots()) Collect(root->Frame(), {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortOrder; });
+    return items;
+}
+
+/// Text and shadows may reach beyond their rectangle, so only what lies well outside its clip is skipped.
+bool IsFarOutside(const Item& item) {
+    constexpr float kReach = 48;
+    const Rect around = Rect::FromMinMax(item.area.Min() - kReach, item.area.Max() + kReach);
+    return item.state.clip.IsEmpty() || !BoundsOf(around, item.state.toScreen).Overlaps(item.state.clip);
+}
+
+}  // namespace
+
+void DeliverInput() {
+    EventSystem::Process();
+}
+
+void Render() {
+    const std::vector<Item> items = CollectAll();
+    if (items.empty()) return;
+    Painter& painter = Painter::Get();
+    painter.Begin();
+    for (const Item& item : items) {
+        Color color = item.graphic->m_Color * item.graphic->Tint();
+        color.a *= item.state.alpha;
+        if (color.a <= 0 || IsFarOutside(item)) continue;
+        painter.SetClip(item.state.clip);
+        painter.SetTransform(item.state.toScreen);
+        Guarded([&] { item.graphic->Paint(painter, item.area, color); });
+    }
+    painter.End();
+}
+
+Graphic* HitTest(Vector2 screenPosition) {
+    const std::vector<Item> items = CollectAll();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const Inherited& state = item->state;
+        if (!item->graphic->m_RaycastTarget || !state.takesPresses || !state.clip.Contains(screenPosition)) continue;
+        const Vector2 local = glm::inverse(state.toScreen) * Vector3{screenPosition, 1};
+        if (item->area.Contains(local) && item->graphic->IsHit(local)) return item->graphic;
+    }
+    return nullptr;
+}
+
+std::vector<Canvas*> Roots() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : *s_Canvases) {
+        if (canvas && canvas->IsRoot()) roots.push_back(canvas);
+    }
+    std::ranges::sort(roots, {}, &Canvas::InstanceId);
+    return roots;
+}
+
+void Add(Canvas& canvas) {
+    Input::SetCoverage(InputLayer::Canvas, [](Vector2 position) { return HitTest(position) != nullptr; });
+    s_Canvases->emplace_back(canvas);
+}
+
+void Remove(Canvas& canvas) {
+    std::erase_if(*s_Canvases, [&canvas](const Ref<Canvas>& entry) { return !entry || entry == &canvas; });
+}
+
+}  // namespace Kiln::CanvasSystem

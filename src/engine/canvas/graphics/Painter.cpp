@@ -1,0 +1,195 @@
+#include "engine/canvas/graphics/Painter.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Static.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/text/Font.h"
+
+namespace Kiln {
+namespace {
+
+/// The corners of a quad's two triangles.
+constexpr std::array kTriangles{0, 1, 2, 2, 3, 0};
+
+Static<Painter> s_Painter;
+
+void Attribute(GLuint location, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+    glEnableVertexAttribArray(location);
+}
+
+}  // namespace
+
+Painter::Painter() : m_DefaultMaterial(std::make_shared<Material>(Shader::Load("canvas"))) {
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Attribute(1, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    Attribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, box));
+    Attribute(4, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, edge));
+    glBindVertexArray(0);
+}
+
+Painter& Painter::Get() {
+    return *s_Painter;
+}
+
+Painter::Quad Painter::MakeQuad(const Rect& area, const Rect& uv) {
+    return {{{area.Min(), uv.Min()}, {{area.x, area.YMax()}, {uv.x, uv.YMax()}}, {area.Max(), uv.Max()},
+             {{area.XMax(), area.y}, {uv.XMax(), uv.y}}}};
+}
+
+void Painter::Begin() {
+    Graphics::SetTarget(nullptr);
+    m_Transform = glm::mat3{1};
+    m_Clip = Rect::FromMinMax({}, Screen::Size());
+    m_DrawCalls = 0;
+}
+
+void Painter::End() {
+    Flush();
+    m_Material.reset();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::SetClip(const Rect& clip) {
+    const Rect whole = Rect::FromMinMax(glm::round(clip.Min()), glm::round(clip.Max()));
+    if (whole == m_Clip) return;
+    Flush();
+    m_Clip = whole;
+}
+
+void Painter::DrawBox(const Rect& area, const Color& color, const BoxStyle& style) {
+    if (area.IsEmpty()) return;
+    Use(style.texture, nullptr);
+    const Vector2 scale{glm::length(Vector2{m_Transform[0]}), Scale()};
+    Vector2 center = ToScreen(area.Center());
+    Vector2 half = area.Size() * scale / 2.0F;
+    if (!(half.x > 0 && half.y > 0)) return;
+    if (IsUpright()) {
+        // On whole pixels the straight edges are sharp.
+        const Vector2 low = glm::round(center - half);
+        half = glm::max(glm::round(center + half) - low, 1.0F) / 2.0F;
+        center = low + half;
+    }
+
+    const float softness = style.softness * scale.y;
+    const Vector2 reach = half + std::max(softness / 2, IsUpright() ? 0.0F : 1.0F);
+    const Vector2 uvReach = style.uv.Size() / 2.0F * reach / half;
+    const Quad local = MakeQuad(Rect::FromMinMax(-reach, reach), Rect::FromMinMax(style.uv.Center() - uvReach, style.uv.Center() + uvReach));
+    const glm::mat2 turn{Vector2{m_Transform[0]} / scale.x, Vector2{m_Transform[1]} / scale.y};
+    const float radius = std::min({style.radius * scale.y, half.x, half.y});
+    const float border = style.border > 0 ? std::max(std::round(style.border * scale.y), 1.0F) : 0;
+    for (Vertex& vertex : Add(local, color, style.texture ? Source::Picture : Source::Solid)) {
+        vertex.box = {vertex.position, half};
+        vertex.edge = {radius, border, softness, vertex.edge.w};
+        vertex.position = center + turn * vertex.position;
+    }
+}
+
+void Painter::DrawQuads(std::span<const Quad> quads, const Color& color, const std::shared_ptr<Texture>& texture,
+                        const std::shared_ptr<Material>& material) {
+    Use(texture, material);
+    for (const Quad& quad : quads) {
+        for (Vertex& vertex : Add(quad, color, texture ? Source::Picture : Source::Solid)) {
+            vertex.position = ToScreen(vertex.position);
+        }
+    }
+}
+
+void Painter::DrawText(const TextLayout& text, Vector2 topLeft, const Color& color) {
+    Use(nullptr, nullptr);
+    const auto toLocal = [topLeft](Vector2 point) { return topLeft + Vector2{point.x, -point.y}; };
+    for (const TextLayout::Line& line : text.Lines()) {
+        const bool isAbove = ToScreen(toLocal(line.bounds.Max())).y > m_Clip.YMax();
+        if (IsUpright() && (isAbove || ToScreen(toLocal(line.bounds.Min())).y < m_Clip.y)) continue;
+        for (const TextLayout::Glyph& glyph : text.GlyphsOf(line)) {
+            if (!glyph.font) continue;
+            const Color shown = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
+            const Vector2 pen = toLocal(glyph.position + glyph.offset);
+            DrawGlyph(*glyph.font, glyph.id, glyph.size, pen, shown);
+            if (glyph.underlined) DrawBox({pen.x, pen.y - glyph.size / 5, glyph.advance, glyph.size / 14}, shown, {});
+        }
+    }
+}
+
+void Painter::DrawIcon(std::string_view name, const Rect& area, const Color& color) {
+    const unsigned id = Font::IconGlyph(name);
+    const float side = std::min(area.width, area.height);
+    if (id == 0 || side <= 0) return;
+    Use(nullptr, nullptr);
+    DrawGlyph(Font::ForIcons(), id, side, area.Center() - side / 2, color);
+}
+
+bool Painter::IsUpright() const {
+    return m_Transform[0].y == 0 && m_Transform[1].x == 0 && m_Transform[0].x > 0 && m_Transform[1].y > 0;
+}
+
+/// Whatever needs no picture joins the batch of any picture.
+void Painter::Use(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material) {
+    if (material != m_Material || (texture && m_Texture && texture != m_Texture)) Flush();
+    m_Material = material;
+    if (texture) m_Texture = texture;
+}
+
+std::span<Painter::Vertex> Painter::Add(const Quad& quad, const Color& color, Source source) {
+    const Color32 bytes = Color32::From(color);
+    for (const int index : kTriangles) {
+        const Corner& corner = quad[index];
+        m_Vertices.push_back({corner.position, {corner.uv, corner.secondUv}, bytes, {}, {0, 0, 0, static_cast<float>(source)}});
+    }
+    return std::span{m_Vertices}.last(kTriangles.size());
+}
+
+void Painter::DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, const Color& color) {
+    const float scale = Scale();
+    if (!(size * scale >= 1)) return;
+    Vector2 origin = ToScreen(pen);
+    const int steps = RoundToInt(origin.x * GlyphAtlas::kPhases);
+    const int phase = IsUpright() ? (steps % GlyphAtlas::kPhases + GlyphAtlas::kPhases) % GlyphAtlas::kPhases : 0;
+    if (IsUpright()) origin = {(steps - phase) / GlyphAtlas::kPhases, std::round(origin.y)};
+
+    const GlyphAtlas::Entry* entry = m_Glyphs.Find(font, id, size * scale, phase);
+    if (!entry) {
+        Flush();
+        m_Glyphs.Clear();
+        entry = m_Glyphs.Find(font, id, size * scale, phase);
+    }
+    if (!entry || entry->size.x == 0) return;
+    const Vector2Int flipped{entry->size.x, -entry->size.y};
+    const Quad quad = MakeQuad(Rect::FromMinMax(entry->bearing, entry->bearing + flipped),
+                               Rect::FromMinMax(entry->origin, entry->origin + entry->size));
+    const glm::mat2 turn = glm::mat2{m_Transform} / scale;
+    for (Vertex& vertex : Add(quad, color, Source::Glyph)) vertex.position = origin + turn * vertex.position;
+}
+
+void Painter::Flush() {
+    if (m_Vertices.empty()) return;
+    Material& material = m_Material ? *m_Material : *m_DefaultMaterial;
+    material.m_State = {.blend = Blend::Alpha, .depthTest = false, .depthWrite = false, .cullBackFaces = false};
+    material.SetKeyword("PICTURES", m_Texture != nullptr);
+    const Program& program = material.Apply();
+    program.Set("_ScreenSize", Screen::Size());
+    program.Set("_Glyphs", m_Glyphs.Page());
+    if (m_Texture) program.Set("_MainTex", std::exchange(m_Texture, nullptr));
+
+    const Vector2Int corner = m_Clip.Min();
+    const Vector2Int size = glm::max(m_Clip.Size(), 0.0F);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{m_Vertices})), m_Vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
+    glBindVertexArray(0);
+    m_Vertices.clear();
+    ++m_DrawCalls;
+}
+
+}  // namespace Kiln
