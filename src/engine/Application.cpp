@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
@@ -55,13 +57,17 @@ void Application::Step(Drawing drawing) {
     Platform::Current().Poll();
     Input::BeginFrame();
     Gui::System::DeliverInput();
+    CanvasSystem::DeliverInput();
     world.Update();
     world.LateUpdate();
+    Layout::ForceUpdate();
+    Gui::System::Paint();
 
     const bool draws = drawing == Drawing::On;
     if (draws) {
         RenderSystem::RenderCameras();
-        Gui::System::Paint();
+        CanvasSystem::Render();
+        Gui::Render(Gui::System::Painted());
     }
     world.EndOfFrame();
     if (draws) {

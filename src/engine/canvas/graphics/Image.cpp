@@ -34,7 +34,8 @@ std::vector<Strip> Strips(const Sprite& sprite, const Rect& area, int axis, floa
     if (border.x + border.y > area.Size()[axis]) border *= area.Size()[axis] / (border.x + border.y);
     const Vector2 uvBorder = pixels / std::max(sprite.Size()[axis], 1.0F) * sprite.uv.Size()[axis];
     const Strip whole{area.Min()[axis], area.Max()[axis], sprite.uv.Min()[axis], sprite.uv.Max()[axis], false};
-    const Strip inner{whole.from + border.x, whole.to - border.y, whole.uvFrom + uvBorder.x, whole.uvTo - uvBorder.y, true};
+    const Strip inner{whole.from + border.x, whole.to - border.y, whole.uvFrom + uvBorder.x, whole.uvTo - uvBorder.y,
+                      true};
 
     std::vector<Strip> strips{{whole.from, inner.from, whole.uvFrom, inner.uvFrom, false}};
     if (tile <= 0) strips.push_back(inner);
@@ -67,9 +68,11 @@ Vector2 TileSize(const Sprite& sprite, const Rect& area, const std::string& obje
     const auto count = [&](int axis) { return tile[axis] > 0 ? std::max(area.Size()[axis] / tile[axis], 1.0F) : 1; };
     const float excess = count(0) * count(1) / kMostTiles;
     if (excess <= 1) return tile;
-    Log::Error("Too many sprite tiles on Image \"{}\". The tile size will be increased. To remove the limit on the number "
-               "of tiles, convert the Sprite to an Advanced texture, remove the borders, clear the Packing tag and set "
-               "the Wrap mode to Repeat.", objectName);
+    Log::Error(
+        "Too many sprite tiles on Image \"{}\". The tile size will be increased. To remove the limit on the number "
+        "of tiles, convert the Sprite to an Advanced texture, remove the borders, clear the Packing tag and set "
+        "the Wrap mode to Repeat.",
+        objectName);
     return tile * std::sqrt(excess);
 }
 
@@ -109,14 +112,17 @@ Quads RadialFill(const Image& image, const Rect& area, const Rect& uv) {
     const Fan fan = FanOf(image);
     const float start = image.m_FillClockwise ? fan.start + fan.sweep : fan.start;
     const float filled = fan.sweep * Clamp01(image.m_FillAmount);
-    const auto at = [&](Vector2 unit) { return Painter::Corner{area.Min() + unit * area.Size(), uv.Min() + unit * uv.Size()}; };
+    const auto at = [&](Vector2 unit) {
+        return Painter::Corner{area.Min() + unit * area.Size(), uv.Min() + unit * uv.Size()};
+    };
     const auto rim = [&](float swept) {
         const float angle = (start + (image.m_FillClockwise ? -1 : 1) * std::min(swept, filled)) * kPi / 4;
         const Vector2 direction{std::cos(angle), std::sin(angle)};
         return at(fan.hub + fan.reach * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     Quads quads;
-    for (float swept = 0; swept < filled; swept += 2) quads.push_back({at(fan.hub), rim(swept), rim(swept + 1), rim(swept + 2)});
+    for (float swept = 0; swept < filled; swept += 2)
+        quads.push_back({at(fan.hub), rim(swept), rim(swept + 1), rim(swept + 2)});
     return quads;
 }
 
@@ -126,12 +132,20 @@ std::shared_ptr<Sprite> Sprite::From(std::shared_ptr<Texture> texture) {
     return std::make_shared<Sprite>(Sprite{std::move(texture)});
 }
 
+std::shared_ptr<Sprite> Sprite::FromIcon(std::string name) {
+    return std::make_shared<Sprite>(Sprite{.icon = std::move(name)});
+}
+
 Vector2 Sprite::Size() const {
     return texture ? Vector2{texture->Size()} * glm::abs(uv.Size()) : Vector2{};
 }
 
 void Image::Paint(Painter& painter, const Rect& area, const Color& color) {
     const Sprite* sprite = m_Sprite.get();
+    if (sprite && !sprite->icon.empty()) {
+        painter.DrawIcon(sprite->icon, area, color);
+        return;
+    }
     const std::shared_ptr<Texture> texture = sprite ? sprite->texture : nullptr;
     const bool isStraight = m_Type == Type::Filled && m_FillMethod <= FillMethod::Vertical;
     const bool isBox = m_Type == Type::Simple || isStraight || (!sprite && m_Type != Type::Filled);

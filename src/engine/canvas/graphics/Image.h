@@ -10,9 +10,10 @@
 
 namespace Kiln {
 
-/// A rectangle of a texture.
+/// A rectangle of a texture, or an icon of the icon font.
 struct Sprite {
     static std::shared_ptr<Sprite> From(std::shared_ptr<Texture> texture);
+    static std::shared_ptr<Sprite> FromIcon(std::string name);
 
     /// In the texture's pixels.
     Vector2 Size() const;
@@ -23,6 +24,8 @@ struct Sprite {
     Vector4 border{};
     /// At 100 a pixel is one canvas unit.
     float pixelsPerUnit = 100;
+    /// Shown in place of the texture, as large as fits.
+    std::string icon;
 };
 
 /// A box in a colour, or a sprite.

@@ -9,9 +9,10 @@ int Index(Axis axis) {
     return static_cast<int>(axis);
 }
 
-bool IgnoresLayout(const RectTransform& rect) {
-    return std::ranges::any_of(rect.FindParts().sources,
-                               [](const auto& entry) { return entry.first->IsEnabled() && entry.second->IgnoresLayout(); });
+bool IsLeftOut(const RectTransform& rect) {
+    return std::ranges::any_of(rect.FindParts().sources, [](const auto& entry) {
+        return entry.first->IsEnabled() && entry.second->IgnoresLayout();
+    });
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ void LayoutGroup::CalculateLayoutInput(Axis axis) {
     if (axis == Axis::Horizontal) {
         m_Children.clear();
         for (RectTransform* child : Frame().Children()) {
-            if (child->Object().IsActiveSelf() && !IgnoresLayout(*child)) m_Children.emplace_back(child);
+            if (child->Object().IsActiveSelf() && !IsLeftOut(*child)) m_Children.emplace_back(child);
         }
     }
     m_Sizes[Index(axis)] = Measure(axis);
@@ -36,14 +37,16 @@ void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float start, float
     child.SetAnchors({0, 1}, {0, 1});
     child.SetSize(axis, size);
     Vector2 position = child.AnchoredPosition();
-    position[Index(axis)] = axis == Axis::Horizontal ? start + size * child.Pivot().x : -start - size * (1 - child.Pivot().y);
+    position[Index(axis)] =
+        axis == Axis::Horizontal ? start + size * child.Pivot().x : -start - size * (1 - child.Pivot().y);
     child.SetAnchoredPosition(position);
 }
 
 LayoutSizes LinearLayoutGroup::ChildSizes(const RectTransform& child, Axis axis) const {
     const float own = child.SizeDelta()[Index(axis)];
     LayoutSizes sizes = Controls(axis) ? Layout::SizesOf(child, axis) : LayoutSizes{own, own, 0};
-    if (axis == Axis::Horizontal ? m_ExpandChildWidth : m_ExpandChildHeight) sizes.flexible = std::max(sizes.flexible, 1.0F);
+    if (axis == Axis::Horizontal ? m_ExpandChildWidth : m_ExpandChildHeight)
+        sizes.flexible = std::max(sizes.flexible, 1.0F);
     return sizes;
 }
 
@@ -53,7 +56,8 @@ LayoutSizes LinearLayoutGroup::Measure(Axis axis) const {
     LayoutSizes total{0, 0, 0};
     for (const Ref<RectTransform>& child : LaidOutChildren()) {
         const LayoutSizes sizes = ChildSizes(*child, axis);
-        total = {combine(total.min, sizes.min), combine(total.preferred, sizes.preferred), combine(total.flexible, sizes.flexible)};
+        total = {combine(total.min, sizes.min), combine(total.preferred, sizes.preferred),
+                 combine(total.flexible, sizes.flexible)};
     }
     const auto gaps = static_cast<float>(isAlong ? std::max<std::ptrdiff_t>(std::ssize(LaidOutChildren()) - 1, 0) : 0);
     const float frame = m_Padding.Total()[Index(axis)] + gaps * m_Spacing;
@@ -78,7 +82,8 @@ void LinearLayoutGroup::SetLayout(Axis axis) {
     float start = StartOffset(axis, (spare > 0 && total.flexible <= 0 ? total.preferred : size) - padding);
     for (const Ref<RectTransform>& child : LaidOutChildren()) {
         const LayoutSizes sizes = ChildSizes(*child, axis);
-        const float cell = Lerp(sizes.min, sizes.preferred, growth) + (sizes.flexible > 0 ? spare * sizes.flexible / total.flexible : 0);
+        const float cell = Lerp(sizes.min, sizes.preferred, growth) +
+                           (sizes.flexible > 0 ? spare * sizes.flexible / total.flexible : 0);
         PlaceInCell(*child, axis, start, cell);
         start += cell + m_Spacing;
     }

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/layout/Fitters.h"
+#include "engine/canvas/layout/LayoutGroups.h"
+#include "support/TestApp.h"
+
+namespace Kiln {
+namespace {
+
+class CanvasTest : public testing::Test {
+protected:
+    CanvasTest() {
+        m_App.BuildScene([this] { m_Root = CreateObject("Canvas").AddComponent<Canvas>().Frame(); });
+    }
+
+    /// A child at this place from its parent's bottom left.
+    template <class T>
+    static T& Add(RectTransform& parent, const Rect& place = {}) {
+        T& component = CreateObject("Child", parent.Object()).AddComponent<T>();
+        component.Frame().Pin({}, place.Min(), place.Size());
+        return component;
+    }
+
+    static Image& AddBox(RectTransform& parent, const Rect& place, const Color& color) {
+        auto& image = Add<Image>(parent, place);
+        image.m_Color = color;
+        return image;
+    }
+
+    TestApp m_App{Device::Desktop(), {640, 400}};
+    Ref<RectTransform> m_Root;
+};
+
+TEST_F(CanvasTest, AnchorsAndTheScalerDecideThePixels) {
+    auto& scaler = m_Root->Object().AddComponent<CanvasScaler>();
+    scaler.m_Mode = CanvasScaler::Mode::ScaleWithScreenSize;
+    scaler.m_ReferenceResolution = {320, 1000};
+    RectTransform& bar = Add<Image>(*m_Root).Frame();
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetOffsets({10, -30}, {-20, -5});
+
+    EXPECT_EQ(m_Root->Size(), Vector2(320, 200));
+    EXPECT_EQ(bar.ScreenRect(), (Rect{20, 340, 580, 50}));
+    bar.SetScreenPosition({0, 0});
+    EXPECT_EQ(bar.ScreenRect(), (Rect{0, 0, 580, 50}));
+}
+
+TEST_F(CanvasTest, ARowGivesMinimumThenPreferredThenFlexibleWidths) {
+    auto& row = Add<HorizontalLayoutGroup>(*m_Root, {0, 0, 0, 50});
+    row.m_Padding = Padding::All(5);
+    row.m_Spacing = 10;
+    auto& fixed = Add<LayoutElement>(row.Frame());
+    fixed.m_MinSize.x = 40;
+    fixed.m_PreferredSize.x = 100;
+    auto& flexible = Add<LayoutElement>(row.Frame());
+    flexible.m_MinSize.x = 20;
+    flexible.m_Flexible.x = 1;
+
+    for (const auto& [width, first, second] : {std::array{50.0F, 40.0F, 20.0F}, {110, 70, 20}, {300, 100, 180}}) {
+        row.Frame().SetSize(Axis::Horizontal, width);
+        m_App.Skip();
+        EXPECT_EQ(fixed.Frame().Size().x, first) << width;
+        EXPECT_EQ(flexible.Frame().Size().x, second) << width;
+        EXPECT_EQ(flexible.Frame().ScreenRect().x, 5 + first + 10) << width;
+    }
+}
+
+TEST_F(CanvasTest, AFittedColumnFollowsItsWrappedTextInTheSameFrame) {
+    auto& column = Add<VerticalLayoutGroup>(*m_Root, {0, 0, 120, 0});
+    column.Object().AddComponent<ContentSizeFitter>().m_VerticalFit = ContentSizeFitter::Fit::PreferredSize;
+    auto& label = Add<Label>(column.Frame());
+    label.SetText("one");
+    m_App.Skip();
+    const float line = column.Frame().Size().y;
+    ASSERT_GT(line, 16);
+
+    label.SetText("polyhedra polyhedra polyhedra");
+    m_App.Skip();
+    EXPECT_NEAR(column.Frame().Size().y, 3 * line, 3);
+}
+
+TEST_F(CanvasTest, AGridFillsRowsFromTheTopLeftAndSkipsInactiveChildren) {
+    auto& grid = Add<GridLayoutGroup>(*m_Root, {0, 0, 250, 300});
+    grid.m_Spacing = {10, 20};
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(&Add<Image>(grid.Frame()).Frame());
+    cells[1]->Object().SetActive(false);
+    m_App.Skip();
+
+    EXPECT_EQ(cells[2]->ScreenRect(), (Rect{110, 200, 100, 100}));
+    EXPECT_EQ(cells[3]->ScreenRect(), (Rect{0, 80, 100, 100}));
+}
+
+TEST_F(CanvasTest, AutoSizeFindsTheLargestSizeThatFits) {
+    auto& label = Add<Label>(*m_Root, {0, 0, 200, 100});
+    label.SetText("dodecahedron");
+    label.m_AutoSize = true;
+    EXPECT_EQ(label.Shown().Lines().size(), 1U);
+    EXPECT_THAT(label.Shown().Size().x, testing::AllOf(testing::Gt(198), testing::Le(200.1F)));
+}
+
+TEST_F(CanvasTest, MasksGroupsAndSortOrderApplyToPixelsAndPresses) {
+    Image& front = AddBox(*m_Root, {0, 0, 50, 50}, Colors::kBlue);
+    auto& nested = front.Object().AddComponent<Canvas>();
+    nested.m_OverrideSorting = true;
+    nested.m_SortOrder = 1;
+    auto& mask = Add<RectMask>(*m_Root, {0, 0, 100, 100});
+    Image& clipped = AddBox(mask.Frame(), {0, 0, 300, 300}, Colors::kRed);
+    Image& round = AddBox(*m_Root, {200, 0, 100, 100}, Colors::kWhite);
+    round.m_CornerRadius = 50;
+    auto& group = round.Object().AddComponent<CanvasGroup>();
+    group.m_Alpha = 0.5F;
+    group.m_BlocksRaycasts = false;
+
+    m_App.Screenshot();
+    EXPECT_EQ(m_App.Pixel({25, 25}), Colors::kBlue);
+    EXPECT_EQ(m_App.Pixel({99, 99}), Colors::kRed);
+    EXPECT_EQ(m_App.Pixel({100, 99}), Colors::kBlack);
+    EXPECT_NEAR(m_App.Pixel({250, 50}).g, 0.5F, 0.01F);
+    EXPECT_EQ(m_App.Pixel({205, 5}), Colors::kBlack);
+
+    EXPECT_EQ(CanvasSystem::HitTest({25, 25}), &front);
+    EXPECT_EQ(CanvasSystem::HitTest({75, 75}), &clipped);
+    EXPECT_EQ(CanvasSystem::HitTest({250, 50}), nullptr);
+}
+
+TEST_F(CanvasTest, ARadialFillRunsClockwiseFromItsOrigin) {
+    Image& dial = AddBox(*m_Root, {0, 0, 100, 100}, Colors::kWhite);
+    dial.m_Type = Image::Type::Filled;
+    dial.m_FillOrigin = 2;
+    dial.m_FillAmount = 0.375F;
+    m_App.Screenshot();
+    EXPECT_EQ(m_App.Pixel({60, 90}), Colors::kWhite);
+    EXPECT_EQ(m_App.Pixel({90, 30}), Colors::kWhite);
+    EXPECT_EQ(m_App.Pixel({60, 10}), Colors::kBlack);
+    EXPECT_EQ(m_App.Pixel({40, 90}), Colors::kBlack);
+}
+
+TEST_F(CanvasTest, BoxesTextAndIconsShareOneDrawCall) {
+    for (float y = 0; y < 400; y += 40) {
+        Image& box = AddBox(*m_Root, {0, y, 600, 36}, Colors::kBlue);
+        box.m_CornerRadius = 8;
+        Add<Icon>(box.Frame(), {0, 0, 36, 36}).m_Icon = "stop";
+        Add<Label>(box.Frame(), {40, 0, 500, 36})
+            .SetText(
+                "Shape <b>the</b> <i>cup</i> <color=#E8B53A><size=150%>now</size></color> <sprite name=\"undo\"> "
+                "<u>Ωμέγα</u>");
+    }
+    m_App.Screenshot();
+    EXPECT_EQ(Painter::Get().DrawCalls(), 1);
+    EXPECT_EQ(m_App.Pixel({18, 18}), Colors::kWhite);
+}
+
+}  // namespace
+}  // namespace Kiln
