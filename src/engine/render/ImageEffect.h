@@ -14,7 +14,8 @@ public:
     /// Must fill `destination`, which is null for the screen. Shaders can sample the scene's `_CameraDepthTexture` if
     /// `NeedsDepth` says so.
     virtual void Process(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) = 0;
-    virtual bool NeedsDepth() const { return false; }
+    /// For a picture of this size. Providing the depth costs a copy.
+    virtual bool NeedsDepth(Vector2Int /*size*/) const { return false; }
 };
 
 }  // namespace Kiln

@@ -147,7 +147,7 @@ void CameraPass::DrawDebugLines() const {
 void CameraPass::ApplyEffects(std::shared_ptr<RenderTexture> picture, const std::vector<ImageEffect*>& effects) {
     RenderTexture* target = m_Camera.m_Target.get();
     const bool fillsTarget = picture->Size() == Graphics::SizeOf(target);
-    if (std::ranges::any_of(effects, &ImageEffect::NeedsDepth))
+    if (std::ranges::any_of(effects, [&](const ImageEffect* effect) { return effect->NeedsDepth(picture->Size()); }))
         SetGlobal("_CameraDepthTexture", picture->ResolveDepth());
 
     const std::shared_ptr<RenderTexture> scene = picture;  // keeps the depth texture out of the pool

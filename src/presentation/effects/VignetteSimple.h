@@ -1,0 +1,15 @@
+#pragma once
+
+#include "presentation/effects/ShaderEffect.h"
+
+/// Darkens or lightens the picture towards its corners.
+class VignetteSimple : public ShaderEffect {
+public:
+    /// From 0 to below 1.
+    float intensity = 0.036F;
+    bool vignetteIsBlack = true;
+
+private:
+    void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,
+              Kiln::Material& material) override;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "presentation/effects/controllers/EffectController.h"
+
+namespace Orivale3D::DesignStudio::IFX {
+
+/// The controller of an image effect on the main camera, which only the photo studio shows.
+template <class Effect>
+class CameraEffectController : public EffectController {
+public:
+    bool IsValid() const final { return m_Effect && m_Effect->CheckResources(); }
+
+    void ValidateEffect() final {
+        if (!CheckSupport()) return;
+        OfferButton(true);
+        ShowActiveIcon(IsStoredOn());
+        SetQualityForRealtime();
+        ApplyStoredLook();
+    }
+    void DisableEffect(bool isPhotostudio) final {
+        if (isPhotostudio) SwitchEffect(false);
+    }
+    void RestoreEffect(bool isPhotostudio) final {
+        if (isPhotostudio) SwitchEffect(IsStoredOn());
+    }
+
+protected:
+    void OnCreate() override {
+        if (const Kiln::Camera* camera = Kiln::Camera::Main()) m_Effect = camera->GetComponent<Effect>();
+    }
+    void OnDisable() override { SwitchEffect(false); }
+
+    void SwitchEffect(bool on) const {
+        if (m_Effect) m_Effect->SetEnabled(on);
+    }
+    /// Withdraws an effect that cannot run.
+    bool CheckSupport() {
+        if (IsValid()) return true;
+        OfferButton(false);
+        StoreOff();
+        SwitchEffect(false);
+        return false;
+    }
+    void ShowStoredState() const {
+        SwitchEffect(IsStoredOn());
+        ShowActiveIcon(IsStoredOn());
+    }
+
+    Kiln::Ref<Effect> m_Effect;
+
+private:
+    virtual bool IsStoredOn() const = 0;
+    virtual void StoreOff() = 0;
+    virtual void ApplyStoredLook() = 0;
+};
+
+}  // namespace Orivale3D::DesignStudio::IFX
