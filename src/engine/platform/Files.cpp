@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -152,6 +153,20 @@ Status CreateFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     return StatusOf(error);
+}
+
+std::chrono::system_clock::time_point Date(const fs::path& file) {
+    using namespace std::chrono;
+    constexpr unsigned kWanted = STATX_MTIME | STATX_BTIME;
+    constexpr seconds kLongest = duration_cast<seconds>(system_clock::duration::max()) - 1s;
+    struct statx facts{};
+    if (statx(AT_FDCWD, file.c_str(), 0, kWanted, &facts) != 0 || (facts.stx_mask & kWanted) == 0) {
+        return system_clock::time_point::min();
+    }
+    // Some file systems report the year 1601 for a time that they do not keep.
+    const bool hasWriteTime = (facts.stx_mask & STATX_MTIME) != 0 && seconds{facts.stx_mtime.tv_sec} > -kLongest;
+    const statx_timestamp& time = hasWriteTime ? facts.stx_mtime : facts.stx_btime;
+    return system_clock::time_point{std::clamp(seconds{time.tv_sec}, -kLongest, kLongest) + nanoseconds{time.tv_nsec}};
 }
 
 bool IsFile(const fs::path& path) {

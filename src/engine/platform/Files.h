@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -28,6 +29,10 @@ Status Remove(const std::filesystem::path& path);
 
 /// Creates a folder and its missing parents.
 Status CreateFolder(const std::filesystem::path& folder);
+
+/// When a file was last written or, on a file system that does not say, created. The earliest time when neither is
+/// known.
+std::chrono::system_clock::time_point Date(const std::filesystem::path& file);
 
 bool IsFile(const std::filesystem::path& path);
 bool IsFolder(const std::filesystem::path& path);
