@@ -1,6 +1,5 @@
 #pragma once
 
-#include "designfiles/gallery/GalleryPanelID.h"
 #include "engine/scene/Component.h"
 
 namespace Kiln {
@@ -13,6 +12,8 @@ class NestedScrollRect;
 }
 
 namespace Tarvanic::Orivale::Gallery {
+
+enum class GalleryPanelID { MyDesigns, Gallery, Finalists, ShapeTheCup, TheOrivale };
 
 /// One page of the gallery. It sits in a canvas of its own and holds a scroll view.
 class GalleryPanel : public Kiln::Component {
