@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/developer/DemoScenes.h"
 #include "app/stage/Environments.h"
 #include "engine/scene/Scene.h"
 
@@ -7,6 +8,7 @@ namespace Orivale::App {
 
 void RegisterScenes() {
     RegisterEnvironments();
+    RegisterDemoScenes();
 }
 
 }  // namespace Orivale::App

@@ -11,6 +11,7 @@
 #include "engine/imgui/Controls.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "foundation/text/Text.h"
 
 namespace TarvanicStudios::Features::Debugging {
 namespace {
@@ -33,12 +34,6 @@ constexpr float kWatchRowGap = 4;
 constexpr Gui::ScrollBars kBars{.vertical = Gui::BarMode::Always};
 
 Kiln::Static<Kiln::Ref<DebugConsole>> s_Instance;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char character) { return std::tolower(character); });
-    return lower;
-}
 
 auto FindEntry(auto& table, std::string_view name) {
     return std::ranges::find_if(table, [name](const auto& entry) { return entry.first == name; });
@@ -82,11 +77,11 @@ std::string DebugConsole::Log(std::string message, MessageType messageType, std:
 }
 
 void DebugConsole::RegisterCommand(std::string_view commandString, DebugCommand commandCallback) {
-    Enter(Instance().m_CmdTable, Lower(commandString), std::move(commandCallback));
+    Enter(Instance().m_CmdTable, Core::Text::ToLower(commandString), std::move(commandCallback));
 }
 
 void DebugConsole::UnRegisterCommand(std::string_view commandString) {
-    Remove(Instance().m_CmdTable, Lower(commandString));
+    Remove(Instance().m_CmdTable, Core::Text::ToLower(commandString));
 }
 
 void DebugConsole::RegisterWatchVar(WatchVarBase& watchVar) {
@@ -117,14 +112,12 @@ const std::string& DebugConsole::GetDisplayString() {
 }
 
 void DebugConsole::EvalInputString(std::string_view inputString) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    inputString.remove_prefix(std::min(inputString.find_first_not_of(kBlanks), inputString.size()));
-    const std::string line{inputString.substr(0, inputString.find_last_not_of(kBlanks) + 1)};
+    const std::string line{Core::Text::Trim(inputString)};
     LogMessage(Message::Input(line));
     if (line.empty()) return;
     m_History.Add(line);
 
-    std::istringstream stream{Lower(line)};
+    std::istringstream stream{Core::Text::ToLower(line)};
     const std::vector<std::string> words(std::istream_iterator<std::string>{stream}, {});
     if (const auto entry = FindEntry(m_CmdTable, words.front()); entry != m_CmdTable.end()) {
         const DebugCommand command = entry->second;  // it may change the table

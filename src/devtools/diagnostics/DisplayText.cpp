@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "foundation/text/EnumNames.h"
+#include "foundation/text/Text.h"
+
 namespace TarvanicStudios {
 
 std::string DisplayText(bool value) {
-    return value ? "True" : "False";
+    return Core::Text::Of(value);
 }
 
 std::string DisplayText(const Kiln::Rect& rect) {
@@ -13,12 +16,11 @@ std::string DisplayText(const Kiln::Rect& rect) {
 }
 
 std::string DisplayText(Kiln::AnisotropicFiltering mode) {
-    using enum Kiln::AnisotropicFiltering;
-    return mode == Disable ? "Disable" : mode == Enable ? "Enable" : "ForceEnable";
+    return Core::EnumName(mode);
 }
 
 std::string DisplayText(Kiln::ShadowProjection mode) {
-    return mode == Kiln::ShadowProjection::CloseFit ? "CloseFit" : "StableFit";
+    return Core::EnumName(mode);
 }
 
 std::string BlendWeightsText(int bones) {

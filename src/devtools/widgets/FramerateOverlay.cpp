@@ -9,6 +9,7 @@
 #include "engine/imgui/Controls.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "presentation/capture/ScreenShotManager.h"
 
 namespace TarvanicStudios::Features::IMGUISupport {
 namespace {
@@ -83,6 +84,7 @@ void IMGUIWidgets_InstanceFramerate::OnCreate() {
     } else {
         *s_Instance = this;
         Kiln::KeepAcrossScenes(Object());
+        ScreenShotManager::CapturePreparing().Subscribe(*this, [this] { SetEnabled(false); });
     }
     SetEnabled(!m_HideOnAwake);
 }

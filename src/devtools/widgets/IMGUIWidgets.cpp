@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "devtools/widgets/IMGUISupportFunctions.h"
+#include "engine/render/Texture.h"
 
 namespace TarvanicStudios::Features::IMGUISupport::IMGUIWidgets {
 namespace {
@@ -308,6 +309,11 @@ bool SliderBarRGBA(Title title, Kiln::Color& refValue, bool& activateColorPicker
 
 bool SliderBarRGBAFloat(Title title, Kiln::Color& refValue, bool& activateColorPicker, bool hasAlpha) {
     return ColorRows(title, refValue, 1.0F, activateColorPicker, hasAlpha);
+}
+
+void SetColorChip(Kiln::Texture& colorChip, const Kiln::Color& refValue) {
+    const Kiln::Color32 pixel = Kiln::Color32::From(refValue);
+    colorChip.SetPixels({0, 0}, {1, 1}, &pixel);
 }
 
 bool DropDownMenuPlaceHolder(Title title, std::string_view selected, bool& toggle, Kiln::Rect& lastRect,

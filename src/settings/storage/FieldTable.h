@@ -34,6 +34,8 @@ struct FieldRange {
     float max = 100;
 };
 
+struct Record;
+
 /// What a class declares about a field, for the settings storage and the developer inspectors.
 struct FieldInfo {
     std::string_view name;
@@ -43,6 +45,8 @@ struct FieldInfo {
     std::optional<FieldRange> range;  ///< For a slider; it is not enforced.
     bool isHidden = false;
     bool isPrivate = false;
+    /// For a field that holds or points to an object with a table of its own. That record's object may be null.
+    Record (*open)(void* object) = nullptr;
 };
 
 template <class T>
