@@ -4,10 +4,13 @@
 #include "editor/atoms/AtomCloneDetatch.h"
 #include "editor/atoms/AtomManager.h"
 #include "editor/interaction/CameraController.h"
+#include "editor/interaction/EventSystemModuleManager.h"
 #include "editor/interaction/FullScreenInput.h"
+#include "editor/interaction/GestureKitInputModule.h"
 #include "editor/interaction/InteractionModeUI.h"
 #include "editor/tools/PlaceDefaultPrimitive.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/canvas/events/InputModule.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +57,13 @@ void BuildGestures() {
     input.OneFingerLongGesture = gestures.AddComponent<Kiln::LongPressGesture>();
 }
 
+void BuildInputModules() {
+    Kiln::SceneObject& modules = Kiln::CreateObject("InputModules");
+    modules.AddComponent<GestureKitInputModule>();
+    modules.AddComponent<Kiln::StandardInputModule>().SetEnabled(false);
+    modules.AddComponent<EventSystemModuleManager>();
+}
+
 }  // namespace
 
 void BuildDesignRoots() {
@@ -65,6 +75,7 @@ void BuildDesignEditor() {
     BuildTools();
     BuildOrbitRig();
     BuildGestures();
+    BuildInputModules();
 }
 
 }  // namespace Orivale::App

@@ -64,7 +64,7 @@ TEST(Numbers, DigitsAreCountedAtEveryMagnitude) {
 TEST(RandomNumberGenerator, ASeedFixesTheSequenceAndWeightsShareTheRolls) {
     RandomNumberGenerator generator;
     generator.randomSeed(1);
-    EXPECT_FLOAT_EQ(generator.random(5, 2), 2 + 3.f * (1664525 + 1013904223) / 4294967296.f);
+    EXPECT_FLOAT_EQ(generator.random(5, 2), 2.7093666f);
 
     std::array<int, 3> rolls{};
     for (int i = 0; i < 4000; ++i) ++rolls.at(generator.weightedRoll(std::array{1.f, 0.f, 3.f}));
