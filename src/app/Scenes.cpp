@@ -2,13 +2,17 @@
 
 #include "app/developer/DemoScenes.h"
 #include "app/stage/Environments.h"
+#include "app/startup/StartupScenes.h"
 #include "engine/scene/Scene.h"
+#include "settings/shell/FreeMemoryScene.h"
 
 namespace Orivale::App {
 
 void RegisterScenes() {
     RegisterEnvironments();
     RegisterDemoScenes();
+    Kiln::Scenes::Register(kFirstScene, BuildLoaderScene);
+    Kiln::Scenes::Register(FreeMemoryScene::kSceneName, BuildFreeMemoryScene);
 }
 
 }  // namespace Orivale::App

@@ -36,6 +36,7 @@ PrimitiveContainer::PrimitiveContainer(int index, MaterialManager* atomMaterialM
     : m_AtomMaterialManager(atomMaterialManager), m_ContainerRef(index) {
     const std::string name = fmt::format("MeshContainer {}", index);
     m_Renderer = Kiln::CreateObject(name).AddComponent<Kiln::MeshRenderer>(std::make_shared<Kiln::Mesh>(name), nullptr);
+    m_Renderer->Object().SetTag(kTag);
     m_Renderer->SetEnabled(false);
 }
 

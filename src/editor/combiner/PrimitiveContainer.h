@@ -23,6 +23,9 @@ class PrimitiveContainer {
 public:
     using MaterialManager = TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager;
 
+    /// Of the scene object that draws a container.
+    static constexpr const char* kTag = "MeshContainer";
+
     struct Member {
         explicit Member(Kiln::SceneObject& atom);
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCreate() override;
+    Kiln::Routine CaptureStaged(std::string file, int supersize);
 
     Kiln::Ref<ScreenShotManager> m_ScreenShotManager;
 };

@@ -66,5 +66,9 @@ void RenderMultiPanelScreenshot(const PanelSetUp& setUp, float dimension, Kiln::
 Kiln::Bitmap ReadBack(Kiln::RenderTexture& texture, PixelFormat pixelFormat = PixelFormat::RGB24);
 /// Writes an encoded picture, if there is one. A failure is logged.
 bool WriteImage(const std::filesystem::path& file, const Bytes& image);
+/// Creates a folder for pictures if it is missing. A failure is logged.
+bool PrepareFolder(const std::filesystem::path& folder);
+/// Writes this frame as a PNG file once it is finished, `superSize` times as large as the screen if that is above 1.
+void CaptureScreenToFile(std::filesystem::path file, int superSize);
 
 }  // namespace TarvanicStudios::Features::Screenshots::ScreenshotFunctions
