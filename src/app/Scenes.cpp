@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/developer/DemoScenes.h"
+#include "app/gallery/GalleryScenes.h"
 #include "app/stage/Environments.h"
 #include "app/startup/StartupScenes.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 namespace Orivale::App {
 
 void RegisterScenes() {
+    RegisterGalleryScenes();
     RegisterEnvironments();
     RegisterDemoScenes();
     Kiln::Scenes::Register(kFirstScene, BuildLoaderScene);

@@ -210,15 +210,19 @@ RectTransform& ProgressBar(Widget parent) {
     return Box(track, "Fill").Anchor({0, 0}, {0, 1}).Paint(kAccent, 4).Frame();
 }
 
-Widget ScrollContent(ScrollView& view, float spacing, const Padding& padding) {
+Widget ScrollFrame(ScrollView& view) {
     const Widget frame = view.Object();
     frame.Add<Graphic>();
     frame.Add<RectMask>();
-    const Widget content = Box(frame, "Content").Anchor({0, 1}, {1, 1}).Column(spacing, padding).FitHeight();
+    const Widget content = Box(frame, "Content").Anchor({0, 1}, {1, 1});
     content.Frame().SetPivot({0.5F, 1});
     view.m_Content = content.Frame();
     view.m_VerticalBar = VerticalBar(frame);
     return content;
+}
+
+Widget ScrollContent(ScrollView& view, float spacing, const Padding& padding) {
+    return ScrollFrame(view).Column(spacing, padding).FitHeight();
 }
 
 Widget ScrollColumn(Widget parent, std::string name, float spacing, const Padding& padding) {

@@ -54,7 +54,9 @@ Control<Kiln::Dropdown> ChoiceList(Widget parent, std::string name, std::vector<
 /// Returns the fill, whose right anchor is the progress.
 Kiln::RectTransform& ProgressBar(Widget parent);
 
-/// Makes `view`'s object a vertical scroll view, and returns the column in it.
+/// Makes `view`'s object a vertical scroll view, and returns its content, which has no layout yet.
+Widget ScrollFrame(Kiln::ScrollView& view);
+/// The same, with a column as the content.
 Widget ScrollContent(Kiln::ScrollView& view, float spacing = Theme::kGap, const Kiln::Padding& padding = {});
 /// A scrolling column that takes the spare height of its parent column, or else fills its parent.
 Widget ScrollColumn(Widget parent, std::string name, float spacing = Theme::kGap, const Kiln::Padding& padding = {});

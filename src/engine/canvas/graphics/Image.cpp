@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -23,19 +24,23 @@ struct Strip {
     bool isInner;
 };
 
-Vector2 NativeSize(const Sprite& sprite) {
-    return sprite.Size() * 100.0F / sprite.pixelsPerUnit;
+/// The sum of left and right, and of bottom and top.
+Vector2 Across(const Vector4& sides) {
+    return {sides.x + sides.z, sides.y + sides.w};
 }
 
 /// The two borders, which shrink when they do not fit, and the part between them, in tiles unless `tile` is 0.
-std::vector<Strip> Strips(const Sprite& sprite, const Rect& area, int axis, float tile) {
+std::vector<Strip> Strips(const Sprite& sprite, float pixelsPerUnit, const Rect& area, int axis, float tile) {
     const Vector2 pixels{sprite.border[axis], sprite.border[axis + 2]};
-    Vector2 border = pixels * 100.0F / sprite.pixelsPerUnit;
+    const Vector2 margin{sprite.margins[axis], sprite.margins[axis + 2]};
+    Vector2 border = glm::max(pixels, margin) / pixelsPerUnit;
     if (border.x + border.y > area.Size()[axis]) border *= area.Size()[axis] / (border.x + border.y);
-    const Vector2 uvBorder = pixels / std::max(sprite.Size()[axis], 1.0F) * sprite.uv.Size()[axis];
-    const Strip whole{area.Min()[axis], area.Max()[axis], sprite.uv.Min()[axis], sprite.uv.Max()[axis], false};
-    const Strip inner{whole.from + border.x, whole.to - border.y, whole.uvFrom + uvBorder.x, whole.uvTo - uvBorder.y,
-                      true};
+    const float drawnPixels = std::max(sprite.Size()[axis] - margin.x - margin.y, 1.0F);
+    const Vector2 uvBorder = glm::max(pixels - margin, 0.0F) / drawnPixels * sprite.uv.Size()[axis];
+    const Strip whole{area.Min()[axis] + margin.x / pixelsPerUnit, area.Max()[axis] - margin.y / pixelsPerUnit,
+                      sprite.uv.Min()[axis], sprite.uv.Max()[axis], false};
+    const Strip inner{area.Min()[axis] + border.x, area.Max()[axis] - border.y, whole.uvFrom + uvBorder.x,
+                      whole.uvTo - uvBorder.y, true};
 
     std::vector<Strip> strips{{whole.from, inner.from, whole.uvFrom, inner.uvFrom, false}};
     if (tile <= 0) strips.push_back(inner);
@@ -49,10 +54,10 @@ std::vector<Strip> Strips(const Sprite& sprite, const Rect& area, int axis, floa
     return strips;
 }
 
-Quads Cells(const Sprite& sprite, const Rect& area, Vector2 tile, bool fillsCenter) {
+Quads Cells(const Sprite& sprite, float pixelsPerUnit, const Rect& area, Vector2 tile, bool fillsCenter) {
     Quads quads;
-    const std::vector<Strip> rows = Strips(sprite, area, 1, tile.y);
-    for (const Strip& x : Strips(sprite, area, 0, tile.x)) {
+    const std::vector<Strip> rows = Strips(sprite, pixelsPerUnit, area, 1, tile.y);
+    for (const Strip& x : Strips(sprite, pixelsPerUnit, area, 0, tile.x)) {
         for (const Strip& y : rows) {
             if (x.isInner && y.isInner && !fillsCenter) continue;
             quads.push_back(Painter::MakeQuad(Rect::FromMinMax({x.from, y.from}, {x.to, y.to}),
@@ -62,9 +67,8 @@ Quads Cells(const Sprite& sprite, const Rect& area, Vector2 tile, bool fillsCent
     return quads;
 }
 
-Vector2 TileSize(const Sprite& sprite, const Rect& area, const std::string& objectName) {
-    const Vector2 border = Vector2{sprite.border.x + sprite.border.z, sprite.border.y + sprite.border.w};
-    const Vector2 tile = glm::max(NativeSize(sprite) - border * 100.0F / sprite.pixelsPerUnit, 0.0F);
+Vector2 TileSize(const Sprite& sprite, float pixelsPerUnit, const Rect& area, const std::string& objectName) {
+    const Vector2 tile = glm::max(sprite.Size() - Across(sprite.border), 0.0F) / pixelsPerUnit;
     const auto count = [&](int axis) { return tile[axis] > 0 ? std::max(area.Size()[axis] / tile[axis], 1.0F) : 1; };
     const float excess = count(0) * count(1) / kMostTiles;
     if (excess <= 1) return tile;
@@ -137,11 +141,11 @@ std::shared_ptr<Sprite> Sprite::FromIcon(std::string name) {
 }
 
 Vector2 Sprite::Size() const {
-    return texture ? Vector2{texture->Size()} * glm::abs(uv.Size()) : Vector2{};
+    return texture ? Vector2{texture->Size()} * glm::abs(uv.Size()) + Across(margins) : Vector2{};
 }
 
 void Image::Paint(Painter& painter, const Rect& area, const Color& color) {
-    const Sprite* sprite = m_Sprite.get();
+    const Sprite* sprite = ShownSprite();
     if (sprite && !sprite->icon.empty()) {
         painter.DrawIcon(sprite->icon, area, color);
         return;
@@ -159,17 +163,25 @@ void Image::Paint(Painter& painter, const Rect& area, const Color& color) {
 }
 
 LayoutSizes Image::Sizes(Axis axis) const {
-    if (!m_Sprite) return {};
-    const int i = static_cast<int>(axis);
-    const float border = (m_Sprite->border[i] + m_Sprite->border[i + 2]) * 100 / m_Sprite->pixelsPerUnit;
-    return {0, m_Type == Type::Sliced || m_Type == Type::Tiled ? border : NativeSize(*m_Sprite)[i], -1};
+    const Sprite* sprite = ShownSprite();
+    if (!sprite) return {};
+    const Vector2 pixels = m_Type == Type::Sliced || m_Type == Type::Tiled ? Across(sprite->border) : sprite->Size();
+    return {0, pixels[static_cast<int>(axis)] / PixelsPerUnit(sprite), -1};
+}
+
+float Image::PixelsPerUnit(const Sprite* sprite) const {
+    const auto* canvas = Transform().Root().Object().GetComponent<Canvas>();
+    return (sprite ? sprite->pixelsPerUnit : 100) / (canvas ? canvas->m_ReferencePixelsPerUnit : 100);
 }
 
 Quads Image::BuildQuads(const Sprite* sprite, const Rect& area) const {
     if (area.IsEmpty()) return {};
+    if (sprite && (m_Type == Type::Tiled || m_Type == Type::Sliced)) {
+        const float scale = PixelsPerUnit(sprite);
+        if (m_Type == Type::Sliced) return Cells(*sprite, scale, area, {}, m_FillCenter || sprite->border == Vector4{});
+        return Cells(*sprite, scale, area, TileSize(*sprite, scale, area, Name()), m_FillCenter);
+    }
     const Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
-    if (sprite && m_Type == Type::Tiled) return Cells(*sprite, area, TileSize(*sprite, area, Name()), m_FillCenter);
-    if (sprite && m_Type == Type::Sliced) return Cells(*sprite, area, {}, m_FillCenter || sprite->border == Vector4{});
     const Rect fitted = Fitted(sprite, area);
     if (m_Type != Type::Filled) return {Painter::MakeQuad(fitted, uv)};
     if (m_FillAmount < kLeastFill) return {};
@@ -179,10 +191,12 @@ Quads Image::BuildQuads(const Sprite* sprite, const Rect& area) const {
 
 Rect Image::Fitted(const Sprite* sprite, const Rect& area) const {
     const Vector2 native = sprite ? sprite->Size() : Vector2{};
-    if (!m_PreserveAspect || native.x <= 0 || native.y <= 0) return area;
-    const Vector2 size = native * std::min(area.width / native.x, area.height / native.y);
+    if (native.x <= 0 || native.y <= 0) return area;
+    const Vector2 size =
+        m_PreserveAspect ? native * std::min(area.width / native.x, area.height / native.y) : area.Size();
     const Vector2 corner = area.Min() + (area.Size() - size) * Frame().Pivot();
-    return Rect::FromMinMax(corner, corner + size);
+    const Vector4 margins = sprite->margins * Vector4{size / native, size / native};
+    return Rect::FromMinMax(corner + Vector2{margins.x, margins.y}, corner + size - Vector2{margins.z, margins.w});
 }
 
 void RawImage::Paint(Painter& painter, const Rect& area, const Color& color) {

@@ -10,12 +10,14 @@
 
 namespace Kiln {
 
+struct Bitmap;
+
 /// A rectangle of a texture, or an icon of the icon font.
 struct Sprite {
     static std::shared_ptr<Sprite> From(std::shared_ptr<Texture> texture);
     static std::shared_ptr<Sprite> FromIcon(std::string name);
 
-    /// In the texture's pixels.
+    /// In the texture's pixels, with the margins.
     Vector2 Size() const;
 
     std::shared_ptr<Texture> texture;
@@ -26,6 +28,10 @@ struct Sprite {
     float pixelsPerUnit = 100;
     /// Shown in place of the texture, as large as fits.
     std::string icon;
+    /// Left, bottom, right, top, in pixels: transparent edges that the texture leaves out.
+    Vector4 margins{};
+    /// A copy of the whole texture, for those who need to read it.
+    std::shared_ptr<const Bitmap> pixels;
 };
 
 /// A box in a colour, or a sprite.
@@ -58,6 +64,11 @@ public:
     /// left, top, right. 360: bottom, right, top, left.
     int m_FillOrigin = 0;
     bool m_FillClockwise = true;
+
+protected:
+    virtual const Sprite* ShownSprite() const { return m_Sprite.get(); }
+    /// The pixels of the sprite, which may be null, for a unit of this canvas.
+    float PixelsPerUnit(const Sprite* sprite) const;
 
 private:
     Rect Fitted(const Sprite* sprite, const Rect& area) const;

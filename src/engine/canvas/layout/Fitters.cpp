@@ -15,20 +15,29 @@ void AspectRatioFitter::SetAspectRatio(float ratio) {
 }
 
 void AspectRatioFitter::SetLayout(Axis /*axis*/) {
-    if (m_Mode == Mode::None || !std::isfinite(m_AspectRatio) || m_AspectRatio <= 0) return;
+    if (m_Mode == Mode::None || !HasUsableRatio()) return;
     RectTransform& rect = Frame();
     if (m_Mode == Mode::WidthControlsHeight) {
         rect.SetSize(Axis::Vertical, rect.Size().x / m_AspectRatio);
     } else if (m_Mode == Mode::HeightControlsWidth) {
         rect.SetSize(Axis::Horizontal, rect.Size().y * m_AspectRatio);
     } else {
-        const Vector2 parent = rect.Parent() ? rect.Parent()->Size() : Vector2{};
-        const float heightAtFullWidth = parent.x / m_AspectRatio;
-        const float height = m_Mode == Mode::FitInParent ? std::min(parent.y, heightAtFullWidth) : std::max(parent.y, heightAtFullWidth);
-        rect.SetAnchors(Vector2{0}, Vector2{1});
-        rect.SetAnchoredPosition({});
-        rect.SetSizeDelta(Vector2{height * m_AspectRatio, height} - parent);
+        CenterOnParent(SizeBeyondParent());
     }
+}
+
+Vector2 AspectRatioFitter::SizeBeyondParent() const {
+    const Vector2 parent = Frame().Parent() ? Frame().Parent()->Size() : Vector2{};
+    const float atFullWidth = parent.x / m_AspectRatio;
+    const float height =
+        m_Mode == Mode::FitInParent ? std::min(parent.y, atFullWidth) : std::max(parent.y, atFullWidth);
+    return Vector2{height * m_AspectRatio, height} - parent;
+}
+
+void AspectRatioFitter::CenterOnParent(Vector2 sizeBeyondParent) const {
+    Frame().SetAnchors(Vector2{0}, Vector2{1});
+    Frame().SetAnchoredPosition({});
+    Frame().SetSizeDelta(sizeBeyondParent);
 }
 
 }  // namespace Kiln

@@ -21,10 +21,16 @@ public:
     enum class Mode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
     void SetLayout(Axis axis) override;
-    void SetAspectRatio(float ratio);
+    virtual void SetAspectRatio(float ratio);
 
     Mode m_Mode = Mode::None;
     float m_AspectRatio = 1;
+
+protected:
+    bool HasUsableRatio() const { return std::isfinite(m_AspectRatio) && m_AspectRatio > 0; }
+    /// For the two modes that fit to the parent: by how much it is the larger, and taking that size.
+    Vector2 SizeBeyondParent() const;
+    void CenterOnParent(Vector2 sizeBeyondParent) const;
 };
 
 }  // namespace Kiln

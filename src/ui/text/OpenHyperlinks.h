@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/canvas/events/PointerEvent.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/platform/Platform.h"
+
+namespace TarvanicStudios::CanvasUI::VQX::Widgets {
+
+/// Opens the link under a click on the label of its object in the browser.
+class OpenHyperlinks : public Kiln::Component, public Kiln::ClickHandler {
+public:
+    void OnPointerClick(Kiln::PointerEvent& event) override {
+        if (const auto link = m_Label->LinkAt(event.position)) Kiln::Platform::Current().OpenUrl(*link);
+    }
+
+private:
+    void OnCreate() override {
+        m_Label = GetComponent<Kiln::Label>();
+        m_Label->m_RaycastTarget = true;
+    }
+
+    Kiln::Ref<Kiln::Label> m_Label;
+};
+
+}  // namespace TarvanicStudios::CanvasUI::VQX::Widgets
