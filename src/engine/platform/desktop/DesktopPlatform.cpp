@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/DesktopPlatform.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 
@@ -41,7 +42,11 @@ fs::path DesktopPlatform::DefaultCacheFolder(std::string_view programName) {
 }
 
 DesktopPlatform::DesktopPlatform(Device device, const fs::path& dataFolder, const fs::path& cacheFolder)
-    : Platform(std::move(device), dataFolder, cacheFolder) {}
+    : Platform(std::move(device), dataFolder, cacheFolder) {
+    // A file-size limit or a closed connection is a failed write, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 DesktopPlatform::~DesktopPlatform() {
     if (m_Picker) m_Picker->Terminate();

@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/Window.h"
 
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -77,6 +78,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // SDL takes over only a signal that has its default action, and scripts start background jobs with this one
+    // ignored.
+    std::signal(SIGINT, SIG_DFL);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     // Without a display SDL falls back to drawing off screen, where nobody would see the program.
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
