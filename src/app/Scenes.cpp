@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/designer/DesignerScene.h"
 #include "app/developer/DemoScenes.h"
 #include "app/gallery/GalleryScenes.h"
 #include "app/stage/Environments.h"
@@ -12,9 +13,10 @@ namespace Orivale::App {
 void RegisterScenes() {
     RegisterGalleryScenes();
     RegisterEnvironments();
-    RegisterDemoScenes();
     Kiln::Scenes::Register(kFirstScene, BuildLoaderScene);
     Kiln::Scenes::Register(FreeMemoryScene::kSceneName, BuildFreeMemoryScene);
+    Kiln::Scenes::Register("Designer", BuildDesignerScene);
+    RegisterDemoScenes();
 }
 
 }  // namespace Orivale::App

@@ -108,13 +108,14 @@ Blueprint SharingBlocker() {
         const Overlay overlay = DialogOverlay("Sharing Blocker", {}, 380);
         overlay.scrim.Fill(kBackground);
         Glyph(overlay.card, "share", 44, kAccent);
-        CenteredText(overlay.card, "Sharing your trophy", TextStyle::Heading);
+        auto& blocker = AddPopup<PanelSharingCameraBlocker>(overlay);
+        blocker.m_Status = *CenteredText(overlay.card, "Sharing your trophy", TextStyle::Heading);
 
         auto& camera = CreateObject("Blocker Camera", overlay.canvas.Object()).AddComponent<Camera>();
         camera.m_CullingMask = 0;
         camera.m_Background = kBackground;
         camera.SetEnabled(false);
-        AddPopup<PanelSharingCameraBlocker>(overlay).m_BlockerCamera = camera;
+        blocker.m_BlockerCamera = camera;
         return overlay.canvas.Object();
     };
 }

@@ -50,7 +50,8 @@ private:
 
     UndoPoint TakeSnapshot(std::string_view name) const;
     void CreateUndo(UndoPoint point);
-    void LoadNewest(Stack& stack);
+    /// Puts the present design on `to`, and loads the newest point of `from`.
+    void Step(Stack& from, Stack& to, const std::string& title);
     static void Push(Stack& stack, UndoPoint point);
 
     Kiln::Ref<Tarvanic::Orivale::TrophyProject> m_TrophyProject;

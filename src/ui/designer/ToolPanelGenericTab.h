@@ -7,7 +7,7 @@
 
 namespace Kiln {
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace Kiln
 
 namespace Tarvanic::Orivale::UI {

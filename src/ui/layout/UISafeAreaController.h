@@ -3,6 +3,10 @@
 #include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 
+namespace Kiln {
+class RectTransform;
+}
+
 namespace Tarvanic::Orivale::UI::Layout {
 
 /// Keeps the part of the screen that is safe to put controls in: the platform's safe area less the user's border.
@@ -15,6 +19,9 @@ public:
     const Kiln::Rect& CachedSafePixelArea() const { return m_PixelArea; }
     /// The left, bottom, right and top edges as fractions of the screen, ready to be used as anchors.
     const Kiln::Vector4& CachedSafeRatioArea() const { return m_RatioArea; }
+
+    /// The width right of the safe area, in the units of the given rect.
+    float RightInset(const Kiln::RectTransform& rect) const;
 
 private:
     void OnCreate() override { RefreshSafeArea(); }

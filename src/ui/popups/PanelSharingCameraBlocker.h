@@ -6,6 +6,7 @@
 
 namespace Kiln {
 class Camera;
+class Label;
 class Light;
 }  // namespace Kiln
 
@@ -22,10 +23,12 @@ public:
 
     /// Calls back after seven seconds, unless the pop-up is closing by then.
     void SetupAutoCloseFunction(AutoCloseCompletion onAutoCloseComplete);
+    void ShowStatus(std::string text);
 
     int ExecutionOrder() const override { return -9810; }
 
     Kiln::Ref<Kiln::Camera> m_BlockerCamera;
+    Kiln::Ref<Kiln::Label> m_Status;
 
 private:
     void PopupIsShown() override;

@@ -25,7 +25,9 @@ public:
     Kiln::Ref<Kiln::Label> m_LoadingBarTitle;
 
 private:
-    void OnCreate() override { DisableLoadingBar(); }
+    void OnCreate() override { Object().SetActive(m_IsWanted); }
+
+    bool m_IsWanted = false;
 };
 
 }  // namespace Tarvanic::Orivale::UI

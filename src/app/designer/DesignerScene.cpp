@@ -1,0 +1,23 @@
+#include "app/designer/DesignerScene.h"
+
+#include "app/designer/DesignEditor.h"
+#include "app/designer/Project.h"
+#include "app/designer/Stage.h"
+#include "app/designer/StudioEffects.h"
+#include "app/developer/DeveloperPanels.h"
+#include "app/kit/Dialogs.h"
+#include "app/startup/Services.h"
+
+namespace Orivale::App {
+
+void BuildDesignerScene() {
+    BuildServices();
+    BuildDesignRoots();
+    BuildStage();
+    BuildDesignEditor();
+    BuildProject(BuildStudioEffects());
+    BuildDialogController();
+    BuildDeveloperPanels();
+}
+
+}  // namespace Orivale::App

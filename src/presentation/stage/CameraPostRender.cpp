@@ -1,0 +1,56 @@
+#include "presentation/stage/CameraPostRender.h"
+
+#include "editor/atoms/AtomElement.h"
+#include "editor/shapes/PlatonicDatabase.h"
+#include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "foundation/meshes/MeshDebugFunctions.h"
+
+namespace Orivale3D::DesignStudio::IFX {
+
+using Tarvanic::Orivale::Primitives::PlatonicDatabase;
+using TarvanicStudios::Orivale::AtomBehaviours::AtomElement;
+namespace Wireframe = TarvanicStudios::Collection::Meshes::MeshDebugFunctions;
+
+void CameraPostRender::OnCreate() {
+    GetComponent<Kiln::Camera>()->PostRender.Subscribe(*this, &CameraPostRender::Draw);
+    m_SelectedPrimitiveManager = Kiln::FindComponent<SelectedPrimitiveManager>();
+    SetEnabled(false);
+}
+
+void CameraPostRender::OnDisable() {
+    m_HighlightedAtomElements.clear();
+    m_HighlightPrimitiveSource = nullptr;
+}
+
+void CameraPostRender::EnableHighlightChain(Kiln::SceneObject* root) {
+    const std::vector<AtomElement*> atoms = root ? root->GetComponentsInChildren<AtomElement>() : std::vector<AtomElement*>{};
+    m_HighlightedAtomElements.assign(atoms.begin(), atoms.end());
+    m_HighlightPrimitiveSource = root;
+    SetEnabled(true);
+}
+
+void CameraPostRender::Draw() const {
+    if (m_ViewpointIsChanging || !m_HighlightPrimitiveSource || m_HighlightedAtomElements.empty()) return;
+    m_HighlightChain ? DrawChain() : DrawPrimitive();
+}
+
+void CameraPostRender::DrawChain() const {
+    for (const AtomElement* atom : m_HighlightedAtomElements) {
+        if (!atom) continue;
+        const auto& outline = PlatonicDatabase::GetPlatonicData(atom->_atomTypeID).Get_GLWireframeVerts();
+        Wireframe::Draw_GL_LineMesh(outline, atom->Transform(), m_DefaultHighLightColour, *m_HighlightMat);
+    }
+}
+
+void CameraPostRender::DrawPrimitive() const {
+    const Kiln::Mesh& mesh = *m_HighlightPrimitiveSource->GetComponent<Kiln::MeshCollider>()->SharedMesh();
+    const Kiln::Transform& transform = m_HighlightPrimitiveSource->Transform();
+    Wireframe::Draw_GL_LineMesh(mesh, transform, Kiln::Colors::kGreen, *m_HighlightMat);
+    if (!m_HighlightFace) return;
+    Wireframe::Draw_GL_LineMeshForTriangle(mesh, transform, Kiln::Colors::kRed, *m_HighlightMat, m_SelectedPrimitiveManager->m_SelectedFace, m_SelectedPrimitiveManager->m_SelectedVertsPerPoly);
+}
+
+}  // namespace Orivale3D::DesignStudio::IFX

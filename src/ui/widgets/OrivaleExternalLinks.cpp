@@ -1,0 +1,26 @@
+#include "ui/widgets/OrivaleExternalLinks.h"
+
+#include "engine/platform/Platform.h"
+#include "settings/Configuration.h"
+
+namespace Orivale3D::DesignStudio {
+
+namespace {
+
+void Open(const std::string& address) { Kiln::Platform::Current().OpenUrl(address); }
+
+}  // namespace
+
+void OrivaleExternalLinks::OpenFaceBook() { Open(Configuration::Current().facebookPage); }
+
+void OrivaleExternalLinks::OpenTwitter() { Open(Configuration::Current().twitterPage); }
+
+void OrivaleExternalLinks::OpenInstagram() { Open(Configuration::Current().instagramPage); }
+
+void OrivaleExternalLinks::OpenOrivaleLink() { Open(Configuration::Current().webSite + "/"); }
+
+void OrivaleExternalLinks::OpenOrivaleTrophyLink() { Open(Configuration::Current().webSite + "/trophy"); }
+
+void OrivaleExternalLinks::OpenPrivacyPolicy() { Open(Configuration::Current().webSite + "/privacy-policy"); }
+
+}  // namespace Orivale3D::DesignStudio
