@@ -136,6 +136,8 @@ void InputModule::ProcessRelease(Pointer& pointer) {
 void StandardInputModule::Process() {
     for (const InputEvent& event : Input::Events()) {
         if (event.pointer != InputEvent::kHover && event.layer == InputLayer::Canvas) Handle(event);
+        if (event.type == InputEvent::Type::PointerDown && event.layer == InputLayer::Scene)
+            EventSystem::Select(nullptr);
     }
 }
 

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "app/kit/Controls.h"
+#include "editor/interaction/EventSystemModuleManager.h"
+#include "editor/interaction/GestureKitInputModule.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "support/TestApp.h"
+
+namespace Kiln {
+namespace {
+
+using namespace Orivale::App;
+using namespace Tarvanic::Orivale::Interaction;
+using testing::ElementsAre;
+
+enum class Module { Standard, GestureKit };
+
+/// Every control must behave the same whichever module feeds it.
+class ControlsTest : public testing::TestWithParam<Module> {
+protected:
+    /// Builds a column of 300 by 300 pixels at the bottom left of the screen.
+    void Build(const std::function<void(Widget)>& fill) {
+        m_App.BuildScene([&] {
+            SceneObject& events = CreateObject("Events");
+            events.AddComponent<StandardInputModule>().SetEnabled(GetParam() == Module::Standard);
+            events.AddComponent<GestureKitInputModule>().SetEnabled(GetParam() == Module::GestureKit);
+            events.AddComponent<EventSystemModuleManager>();
+            const Widget canvas = CreateObject("Canvas").AddComponent<Canvas>().Object();
+            fill(Box(canvas, "Column").Pin({}, {}, {300, 300}).Column(0));
+        });
+        m_App.Skip();
+    }
+
+    static Vector2 On(std::string_view name, Vector2 place = Vector2{0.5F}) {
+        const Rect rect = RectTransform::Of(*Ref{FindByName(name)}).ScreenRect();
+        return rect.Min() + rect.Size() * place;
+    }
+
+    void AddButton(Widget parent, const std::string& name) {
+        PushButton(parent, "", name, ButtonStyle::Secondary, [this, name] { m_Clicks.push_back(name); });
+    }
+
+    std::vector<std::string> m_Clicks;
+    std::vector<std::string> m_Ended;
+    TestApp m_App{Device::Desktop(), {640, 400}};
+};
+
+TEST_P(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileItIsInteractable) {
+    Build([&](Widget column) {
+        AddButton(column, "a");
+        AddButton(column, "b");
+    });
+    m_App.Drag(On("a"), On("b"));
+    EXPECT_THAT(m_Clicks, ElementsAre());
+
+    TestApp::Press(On("b"));
+    TestApp::Release(On("b"));
+    m_App.Skip();
+    EXPECT_THAT(m_Clicks, ElementsAre("b")) << "a press and its release within one frame";
+
+    FindByName("Column")->AddComponent<CanvasGroup>().m_Interactable = false;
+    m_App.Tap(On("a"));
+    EXPECT_THAT(m_Clicks, ElementsAre("b"));
+}
+
+TEST_P(ControlsTest, ASliderFollowsTheFingerAndReportsOnlyRealChanges) {
+    Ref<Slider> slider;
+    std::vector<float> values;
+    Build([&](Widget column) { slider = *SliderBar(column, "slider", 0, 4, true); });
+    slider->ValueChanged.Subscribe([&](float value) { values.push_back(value); });
+
+    m_App.Drag(On("slider"), {600, 20}, 30);
+    slider->SetValue(9);
+    slider->SetValue(0.8F);
+    slider->SetValueWithoutNotify(0);
+    EXPECT_THAT(values, ElementsAre(2, 3, 4, 1));
+}
+
+TEST_P(ControlsTest, AScrollViewTakesADragFromItsButtonsCoastsAndComesToRestWithinItsEnds) {
+    Build([&](Widget column) {
+        const Widget list = ScrollColumn(column, "list", 0);
+        for (int i = 0; i < 20; ++i) AddButton(list, std::to_string(i));
+    });
+    const ScrollView& view = *FindComponent<ScrollView>();
+    EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 1);
+
+    m_App.Drag({100, 250}, {100, 50});
+    EXPECT_GT(view.NormalizedPosition().y, 1) << "pulled beyond the top";
+    m_App.Wait(1);
+    EXPECT_NEAR(view.NormalizedPosition().y, 1, 1e-3);
+
+    m_App.Drag({100, 50}, {100, 150});
+    const float atRelease = view.NormalizedPosition().y;
+    m_App.Wait(3);
+    EXPECT_LT(view.NormalizedPosition().y, atRelease - 0.1F);
+    EXPECT_THAT(m_Clicks, ElementsAre());
+
+    m_App.Wheel({100, 150}, -100);
+    m_App.Skip();
+    EXPECT_NEAR(view.NormalizedPosition().y, 0, 1e-3);
+    m_App.Tap({100, 10});
+    EXPECT_THAT(m_Clicks, ElementsAre("19"));
+}
+
+TEST_P(ControlsTest, ADropdownChoosesFromItsListAndAPressOutsideOnlyClosesIt) {
+    Ref<Dropdown> dropdown;
+    Build([&](Widget column) {
+        AddButton(column, "button");
+        dropdown = *ChoiceList(column, "list", {"one", "two", "three"});
+    });
+    m_App.Tap(On("list"));
+    m_App.Tap(On("three"));
+    EXPECT_EQ(dropdown->m_Caption->Text(), "three");
+
+    m_App.Tap(On("list"));
+    ASSERT_TRUE(dropdown->IsOpen());
+    m_App.Tap(On("button"));
+    EXPECT_FALSE(dropdown->IsOpen());
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_THAT(m_Clicks, ElementsAre());
+}
+
+TEST_P(ControlsTest, TextInputsTakeTheKeyboardInTurn) {
+    Ref<TextInput> first;
+    Ref<TextInput> second;
+    Build([&](Widget column) {
+        first = *TextField(column, "first", "");
+        second = *TextField(column, "second", "");
+        second->m_Rules.maxLength = 3;
+        for (TextInput* input : {first, second}) {
+            input->EditingEnded.Subscribe([&](const std::string& text) { m_Ended.push_back(text); });
+        }
+    });
+    m_App.Tap(On("first"));
+    m_App.Type("Zoëé");
+    m_App.PressKey(Key::Backspace);
+    m_App.Tap(On("first", {0.01F, 0.5F}));
+    m_App.Type("<b>");
+    m_App.PressKey(Key::Tab);
+    m_App.Type("ñandú");
+    m_App.Tap({500, 200});
+    m_App.Type("lost");
+
+    EXPECT_THAT(m_Ended, ElementsAre("<b>Zoë", "ñan"));
+    EXPECT_EQ(second->Text(), "ñan");
+}
+
+TEST_P(ControlsTest, SwitchingTheModuleUnderAFingerLeavesNoPressBehind) {
+    Build([&](Widget column) { AddButton(column, "a"); });
+    auto& modules = *FindComponent<EventSystemModuleManager>();
+    const auto use = [&](bool standard) {
+        standard ? modules.ChangeToKilnDefaultInputModule() : modules.RestoreToGestureKitInputModule();
+        m_App.Skip();
+    };
+    TestApp::Press(On("a"));
+    m_App.Skip();
+    use(GetParam() != Module::Standard);
+    TestApp::Release(On("a"));
+    m_App.Skip();
+    use(GetParam() == Module::Standard);
+
+    EXPECT_FALSE(FindComponent<Button>()->IsPressed());
+    m_App.Tap(On("a"));
+    EXPECT_THAT(m_Clicks, ElementsAre("a"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ControlsTest, testing::Values(Module::Standard, Module::GestureKit));
+
+}  // namespace
+}  // namespace Kiln
