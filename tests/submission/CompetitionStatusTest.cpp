@@ -58,7 +58,7 @@ TEST_F(CompetitionStatus, TheAlertComesOnceADayAndTheAnnouncementFollowsIt) {
     EXPECT_EQ(Alert(), "Competition Alert");
     EXPECT_THAT(m_Announced, IsEmpty());
 
-    m_App.Wait(31);
+    m_App.Wait(32);
     EXPECT_EQ(Alert(), "");
     EXPECT_THAT(m_Announced, ElementsAre("12 days left"));
 
@@ -109,7 +109,7 @@ TEST_F(CompetitionStatus, AnOldAppIsToldToUpdate) {
     AwaitCheck();
     EXPECT_THAT(Kiln::FindComponents<UI::CompetitionAlert>(), SizeIs(1));
     EXPECT_EQ(Alert(), "Below Version Alert");
-    m_App.Wait(31);
+    m_App.Wait(32);
     EXPECT_EQ(Alert(), "");
     EXPECT_THAT(m_Announced, IsEmpty());
 }

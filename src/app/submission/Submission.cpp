@@ -49,8 +49,9 @@ Blueprint Alert(AlertCopy copy, Form form) {
 
 void BuildNotice(Button& submitButton) {
     const Widget canvas = ScreenCanvas("Competition Notice", Order::kNotice);
-    auto& slider = canvas.Add<UI::PanelSlider>();
-    const Widget bar = Box(canvas, "Notice").Pin({1, 0}, {0, kMargin}, slider.m_DefaultSize);
+    const Widget place = Box(canvas, "Notice Place");
+    auto& slider = place.Add<UI::PanelSlider>();
+    const Widget bar = Box(place.Pin({1, 0}, {0, kMargin}, slider.m_DefaultSize), "Notice").Stretch();
     const Widget card = Box(bar, "Card").Stretch({.right = kGap}).Fill(kPanel, kPanelRadius);
     card.Row(16, {.left = 20, .right = kGap});
     slider.m_RootCanvasRectTransform = canvas.Frame();

@@ -48,12 +48,17 @@ void PopupControllerBase::FinaliseClosePopup() {
     if (m_DeactivateDontDestroy) {
         m_TargetPanel->SetActive(false);
     } else {
+        m_IsClosing = true;  // It is there until the end of the frame, and must not close again.
         Kiln::Destroy(Object());
     }
 }
 
-void PopupControllerBase::PopupIsClosed() { m_IsShown = m_IsClosing = false; }
+void PopupControllerBase::PopupIsClosed() {
+    m_IsShown = m_IsClosing = false;
+}
 
-void PopupControllerBase::PopupIsShown() { m_IsShown = true; }
+void PopupControllerBase::PopupIsShown() {
+    m_IsShown = true;
+}
 
 }  // namespace Tarvanic::Orivale::UI
