@@ -62,7 +62,6 @@ private:
     ImportCallback m_CallbackImporterResult;
     std::unique_ptr<ImportJob> m_Job;
     bool m_IsUndo = false;
-    Kiln::Ref<Kiln::Transform> m_CreationRoot;
     Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomManager> m_AtomManager;
     Kiln::Ref<Interaction::CameraController> m_CameraController;
     Kiln::Ref<UI::GenericLoadingBarPopup> m_GenericLoadingBarPopup;

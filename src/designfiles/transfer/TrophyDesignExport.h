@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ public:
 
 private:
     void OnCreate() override;
+
+    /// Makes the design file and, unless the design is empty, hands it to `write`.
+    Kiln::Status Export(Kiln::Transform& root, bool isShuttingDown, bool isClosing,
+                        const std::function<Kiln::Status(const std::vector<std::uint8_t>&)>& write);
 
     Kiln::Ref<ScreenShotManager> m_ScreenShotManager;
 };

@@ -44,7 +44,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     eImportErrors LoadFileData_XML(const std::string& path, ImportCallback callback);
     eImportErrors LoadFileData_OBZ(const std::string& path, ImportCallback callback);
@@ -57,7 +56,6 @@ private:
 
     Kiln::Ref<TrophyBinaryImport> m_TrophyBinaryImport;
     ImportCallback m_CallbackImporterResult;
-    bool m_IsImporting = false;
 };
 
 }  // namespace Tarvanic::Orivale::IO

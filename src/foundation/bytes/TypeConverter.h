@@ -31,8 +31,12 @@ public:
 
     float Convert_Bytes_To_Float(Bytes bytes, std::size_t& offset) const { return Read<float>(bytes, offset); }
     double Convert_Bytes_To_Double(Bytes bytes, std::size_t& offset) const { return Read<double>(bytes, offset); }
-    auto Convert_Bytes_To_uShort(Bytes bytes, std::size_t& offset) const { return Read<std::uint16_t>(bytes, offset); }
-    auto Convert_Bytes_To_Int(Bytes bytes, std::size_t& offset) const { return Read<std::int32_t>(bytes, offset); }
+    std::uint16_t Convert_Bytes_To_uShort(Bytes bytes, std::size_t& offset) const {
+        return Read<std::uint16_t>(bytes, offset);
+    }
+    std::int32_t Convert_Bytes_To_Int(Bytes bytes, std::size_t& offset) const {
+        return Read<std::int32_t>(bytes, offset);
+    }
     Kiln::Vector3 Convert_Bytes_To_Vector3(Bytes bytes, std::size_t& offset) const;
     Kiln::Color32 Convert_Bytes_To_Color32rgb(Bytes bytes, std::size_t& offset) const;
     static std::string ConvertByteArrayToString(Bytes bytes, std::size_t& offset, std::size_t length);
