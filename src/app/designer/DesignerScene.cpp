@@ -15,7 +15,7 @@ void BuildDesignerScene() {
     BuildDesignRoots();
     BuildStage();
     BuildDesignEditor();
-    BuildProject(BuildStudioEffects());
+    BuildProject(Kiln::CreateObject("Studio Effects"));
     BuildDialogController();
     BuildDeveloperPanels();
 }
