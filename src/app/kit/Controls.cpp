@@ -47,6 +47,35 @@ public:
     }
 };
 
+/// A slider from 0 to 1 that a click anywhere flips.
+class Switch final : public Slider, public ClickHandler {
+public:
+    void OnPointerDown(PointerEvent& event) override { Selectable::OnPointerDown(event); }
+    void OnPotentialDrag(PointerEvent& /*event*/) override {}
+    void OnPointerClick(PointerEvent& /*event*/) override {
+        if (IsInteractable()) SetValue(1 - Value());
+    }
+
+    Ref<Graphic> m_Track;
+
+private:
+    void OnLateUpdate() override { m_Track->m_Color = Value() > 0.5F ? kAccent : kMuted.WithAlpha(0.25F); }
+};
+
+Control<Slider> SwitchBar(Widget parent, std::string name) {
+    const Widget widget = Box(parent, std::move(name)).Size(54, 44);
+    widget.Add<Graphic>();
+    auto& control = widget.Add<Switch>();
+    const Widget track = Box(widget, "Track").Stretch({.top = 7, .bottom = 7}).Paint(kMuted, 15);
+    const Widget rail = Box(track, "Rail").Stretch(15);
+    const Widget knob = Box(rail, "Knob").Pin({0.5F, 0.5F}, {}, {24, 24}).Paint(kText, 12);
+    control.m_Track = track.Get<Image>();
+    control.m_Handle = knob.Frame();
+    control.m_TargetGraphic = knob.Get<Image>();
+    control.m_WholeNumbers = true;
+    return static_cast<Slider&>(control);
+}
+
 template <class T>
 T& AddFace(Widget widget, const Color& color) {
     T& control = widget.Fill(Colors::kWhite, kControlRadius).Add<T>();
@@ -160,6 +189,17 @@ LabelledSlider SliderRow(Widget parent, std::string title, float min, float max,
     Spacer(heading);
     Label& valueLabel = SingleLine(heading, "", TextStyle::Muted);
     return {row, titleLabel, valueLabel, *SliderBar(row, std::move(title), min, max, wholeNumbers)};
+}
+
+LabelledSlider SettingRow(Widget parent, std::string title, float min, float max, bool wholeNumbers) {
+    const Widget row = Box(parent, title + " Row").Row().Height(kControlHeight);
+    Label& titleLabel = SingleLine(row, title);
+    Spacer(row);
+    Label& valueLabel = SingleLine(row, "", TextStyle::Muted);
+    if (wholeNumbers && min == 0 && max == 1) return {row, titleLabel, valueLabel, *SwitchBar(row, std::move(title))};
+    const Control<Slider> slider = SliderBar(row, std::move(title), min, max, wholeNumbers);
+    slider.Width(150);
+    return {row, titleLabel, valueLabel, *slider};
 }
 
 Control<Toggle> CheckBox(Widget parent, std::string label) {

@@ -45,6 +45,8 @@ struct LabelledSlider {
     Kiln::Slider& slider;
 };
 LabelledSlider SliderRow(Widget parent, std::string title, float min, float max, bool wholeNumbers = false);
+/// The same on one line. A slider with only two stops looks and works like a switch.
+LabelledSlider SettingRow(Widget parent, std::string title, float min, float max, bool wholeNumbers = false);
 
 Control<Kiln::Toggle> CheckBox(Widget parent, std::string label);
 /// With more than one line the text starts at the top; set its `m_Rules` to match.

@@ -68,6 +68,10 @@ std::shared_ptr<Material> MakeMaterial(const std::string& name, const Finish& fi
 
 }  // namespace
 
+Color FinishColor(int index) {
+    return kFinishes.at(index).color;
+}
+
 std::shared_ptr<Tarvanic::Orivale::PBRMaterialAsset> MakeFinishes() {
     const auto asset = std::make_shared<Tarvanic::Orivale::PBRMaterialAsset>();
     for (std::size_t i = 0; i < kFinishes.size(); ++i) {

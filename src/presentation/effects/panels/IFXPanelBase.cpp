@@ -1,0 +1,27 @@
+#include "presentation/effects/panels/IFXPanelBase.h"
+
+#include "settings/UIColorPresetsAsset.h"
+#include "ui/designer/ButtonExtensionMethods.h"
+#include "ui/designer/ToolbarController.h"
+#include "ui/panels/BackgroundBlocker.h"
+
+namespace Tarvanic::Orivale::UI {
+
+void IFXPanelBase::OpenPanel() {
+    if (!IsEffectValid()) return;
+    m_BackgroundBlocker->EnableBlocker([self = Kiln::Ref(this)] { self->ClosePanelCallback(); }, false, true);
+    Object().SetActive(true);
+    SetInitialInterfaceState();
+}
+
+void IFXPanelBase::ClosePanelCallback() {
+    m_ToolbarController->EnableButtons();
+    Object().SetActive(false);
+}
+
+void IFXPanelBase::ShowChosen(Kiln::Button& button, bool isChosen) {
+    const UIColorPresetsAsset::ColorPresets& preset = UIColorPresetsAsset::Current().m_StudioPreset;
+    ButtonExtensionMethods::OverrideButtonNormalColor(button, isChosen ? preset.m_ActiveState : preset.m_DefaultState);
+}
+
+}  // namespace Tarvanic::Orivale::UI

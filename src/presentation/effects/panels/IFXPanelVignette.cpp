@@ -1,0 +1,46 @@
+#include "presentation/effects/panels/IFXPanelVignette.h"
+
+#include "engine/canvas/controls/Slider.h"
+#include "presentation/effects/controllers/IFXX_VignetteController.h"
+
+namespace Tarvanic::Orivale::UI {
+
+constexpr float kOpeningAmount = 0.3F;
+
+void IFXPanelVignette::SetInitialInterfaceState() {
+    const bool isTurnedDown = intensityAccessor() == m_VignetteAmountSlider->MinValue();
+    if (isTurnedDown) m_IFXX_VignetteController->SetVignetteIsBlackAccessor(true);
+    m_VignetteAmountSlider->SetValueWithoutNotify(isTurnedDown ? kOpeningAmount : intensityAccessor());
+    SetIntensityAccessor(m_VignetteAmountSlider->Value());
+    UpdateButtons();
+}
+
+void IFXPanelVignette::UpdateButtons() {
+    const bool isBlack = m_IFXX_VignetteController->vignetteIsBlackAccessor();
+    ShowChosen(*m_BlackButton, isBlack);
+    ShowChosen(*m_WhiteButton, !isBlack);
+}
+
+void IFXPanelVignette::SetVignetteBlack() {
+    m_IFXX_VignetteController->SetVignetteIsBlackAccessor(true);
+    UpdateButtons();
+}
+
+void IFXPanelVignette::SetVignetteWhite() {
+    m_IFXX_VignetteController->SetVignetteIsBlackAccessor(false);
+    UpdateButtons();
+}
+
+float IFXPanelVignette::intensityAccessor() const {
+    return m_IFXX_VignetteController->intensityAccessor();
+}
+
+void IFXPanelVignette::SetIntensityAccessor(float intensity) {
+    m_IFXX_VignetteController->SetIntensityAccessor(intensity);
+}
+
+bool IFXPanelVignette::IsEffectValid() const {
+    return m_IFXX_VignetteController && m_IFXX_VignetteController->IsValid();
+}
+
+}  // namespace Tarvanic::Orivale::UI
