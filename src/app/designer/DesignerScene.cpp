@@ -5,7 +5,7 @@
 #include "app/designer/Stage.h"
 #include "app/designer/StudioEffects.h"
 #include "app/developer/DeveloperPanels.h"
-#include "app/kit/Dialogs.h"
+#include "app/interface/Interface.h"
 #include "app/startup/Services.h"
 
 namespace Orivale::App {
@@ -16,7 +16,7 @@ void BuildDesignerScene() {
     BuildStage();
     BuildDesignEditor();
     BuildProject(Kiln::CreateObject("Studio Effects"));
-    BuildDialogController();
+    BuildInterface();
     BuildDeveloperPanels();
 }
 
