@@ -7,6 +7,7 @@
 #include "app/developer/DeveloperPanels.h"
 #include "app/interface/Interface.h"
 #include "app/startup/Services.h"
+#include "engine/scene/Scene.h"
 
 namespace Orivale::App {
 

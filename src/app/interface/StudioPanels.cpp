@@ -57,7 +57,8 @@ Control<Panel> AddPanel(const ModeCanvas& canvas, const Tile& tool, EffectContro
 /// A tool with a dot that shows while its effect is on.
 Tile AddEffectTool(const ModeCanvas& canvas, std::string caption, std::string icon, EffectController& controller) {
     const Tile tool = canvas.AddTool(std::move(caption), Sprite::FromIcon(std::move(icon)));
-    controller.m_ControllerActiveIcon = Box(tool.button, "Active").Pin({0.84F, 0.84F}, {}, {20, 20}).Paint(Theme::kAccent, 10).Object();
+    controller.m_ControllerActiveIcon =
+        Box(tool.button, "Active").Pin({0.84F, 0.84F}, {}, {20, 20}).Paint(Theme::kAccent, 10).Object();
     return tool;
 }
 
@@ -75,7 +76,8 @@ Slider& AddSlider(Control<Panel> panel, std::string caption, float min, float ma
 }
 
 template <class SubPanel, class Controller>
-SubPanel& AddSubPanel(const ModeCanvas& canvas, const Tile& tool, float row, const std::string& caption, float min, float max) {
+SubPanel& AddSubPanel(const ModeCanvas& canvas, const Tile& tool, float row, const std::string& caption, float min,
+                      float max) {
     const Widget card = AddCard(canvas, tool, caption + " panel", {.columns = 3, .shiftDown = 0.05F + 1.07F * row});
     const Control<SubPanel> panel = card.Add<SubPanel>();
     panel->m_Controller = FindComponent<Controller>();
@@ -88,7 +90,9 @@ void BuildScenePanel(const ModeCanvas& canvas) {
     const Tile tool = canvas.AddTool("scene", Sprite::FromIcon("landscape"));
     const auto panel = AddPanel<IFXPanelScene>(canvas, tool, background, {.columns = 3, .shiftDown = 0.05F});
     const auto addMode = [&](const char* caption, const char* icon, eEnvironmentMode mode) -> Button& {
-        return *AddTile(panel, caption, icon, [panel, mode] { panel->SetEnvironmentMode(static_cast<int>(mode)); }).button;
+        return *AddTile(panel, caption, icon, [panel, mode] {
+                    panel->SetEnvironmentMode(static_cast<int>(mode));
+                }).button;
     };
     panel->m_IFXX_Background = background;
     panel->m_SceneNoGridButton = addMode("plain", "crop_square", eEnvironmentMode::NoGrid);
@@ -105,8 +109,10 @@ void BuildGradePanel(const ModeCanvas& canvas) {
     const auto panel = AddPanel<IFXPanelColorGrades>(canvas, tool, grading, {.columns = 4, .rows = 3});
     panel->m_IFXX_ColorGrading = grading;
     for (int index = 0; const auto& grade : grading.m_ColorGradeAsset->m_ColorGradeData) {
-        Image& picture = AddTile(panel, kColorGradeNames.at(index), Sprite::From(grade.m_ColorGradeSprite),
-                                 [panel, index] { panel->SwitchGrade(index); }).picture;
+        Image& picture =
+            AddTile(panel, kColorGradeNames.at(index), Sprite::From(grade.m_ColorGradeSprite), [panel, index] {
+                panel->SwitchGrade(index);
+            }).picture;
         picture.m_CornerRadius = 14;
         ++index;
     }
@@ -139,16 +145,19 @@ void BuildVignettePanel(const ModeCanvas& canvas) {
 }  // namespace
 
 void BuildStudioPanels(const ModeCanvas& canvas) {
+    if (!FindComponent<IFXX_Background>()) return;
     BuildScenePanel(canvas);
     BuildGradePanel(canvas);
     BuildTiltShiftPanel(canvas);
     BuildVignettePanel(canvas);
 
-    const Tile timeLapse = canvas.AddTool("time lapse", Sprite::FromIcon("timelapse"), [] { FindComponent<TimeLapseManager>()->ToggleEnabled(); });
+    const Tile timeLapse = canvas.AddTool("time lapse", Sprite::FromIcon("timelapse"),
+                                          [] { FindComponent<TimeLapseManager>()->ToggleEnabled(); });
     KeepUpdated(timeLapse.button, [timeLapse] {
         timeLapse.picture.m_Color = FindComponent<TimeLapseManager>()->IsEnabled() ? Theme::kAccent : Colors::kWhite;
     });
-    canvas.AddTool("reset", Sprite::FromIcon("restart_alt"), [] { FindComponent<AppModeController>()->ResetEffects(); });
+    canvas.AddTool("reset", Sprite::FromIcon("restart_alt"),
+                   [] { FindComponent<AppModeController>()->ResetEffects(); });
 }
 
 }  // namespace Orivale::App
