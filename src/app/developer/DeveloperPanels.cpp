@@ -17,15 +17,15 @@
 #include "devtools/panels/tools/DevPanel_FileSystem.h"
 #include "devtools/panels/tools/DevPanel_GraphicsQuality.h"
 #include "devtools/panels/tools/DevPanel_KilnCapabilities.h"
+#include "devtools/panels/tools/DevPanel_Logging.h"
 #include "devtools/panels/tools/DevPanel_MeshCombiner.h"
 #include "devtools/panels/tools/DevPanel_SceneSelector.h"
 #include "devtools/panels/tools/DevPanel_Screenshot.h"
 #include "devtools/widgets/FramerateOverlay.h"
 #include "engine/imgui/ErrorConsole.h"
 #include "engine/platform/Device.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "settings/Configuration.h"
 #include "ui/panels/UIBlocker.h"
 
 namespace Orivale::App {
@@ -71,7 +71,9 @@ void AddInspectors(Kiln::SceneObject& object) {
 }
 
 void AddUploadPanels(Kiln::SceneObject& object) {
-    const TarvanicStudios::Features::Networking::UploadAccount account{};
+    const auto& configuration = Configuration::Current();
+    const TarvanicStudios::Features::Networking::UploadAccount account{
+        configuration.uploadServer, configuration.uploadUser, configuration.uploadPassword};
     auto& files = object.AddComponent<DevPanel_FileSystem>();
     files.m_Account = account;
     files.m_PathTargetIndex =
@@ -88,6 +90,7 @@ void BuildDeveloperPanels() {
     Kiln::SceneObject& object = Kiln::CreateObject("DeveloperPanels");
     AddMenu(object);
     AddInspectors(object);
+    object.AddComponent<DevPanel_Logging>();
     object.AddComponent<DevPanel_Debugging>();
     object.AddComponent<DevPanel_Display>();
     object.AddComponent<DevPanel_GraphicsQuality>();

@@ -12,7 +12,7 @@ namespace TarvanicStudios::Features::DeveloperPanels {
 namespace {
 
 constexpr float kLeastBarHeight = 24;
-constexpr Kiln::Color kBarColor = Kiln::Color::Hex(0x596070);
+constexpr Kiln::Color kBarColor = Kiln::Color::Hex(0x3A3F4B);
 
 Gui::BarMode BarUnless(bool hidden) {
     return hidden ? Gui::BarMode::Never : Gui::BarMode::WhenNeeded;

@@ -65,14 +65,24 @@ bool IntegerSlider(OptionalTitle title, int& value, int min, int max) {
     return Gui::TakeChanged();
 }
 
+Kiln::Color AsShown(const Kiln::Color& color) {
+    return color;
+}
+
+Kiln::Color AsShown(const Kiln::Color32& color) {
+    return color.ToColor();
+}
+
 template <class Channel, class Color>
 bool ColorRows(Title title, Color& color, Channel full, bool& activateColorPicker, bool hasAlpha) {
     const Gui::Row row;
     {
         const Gui::Column left{Gui::MaxWidth(*m_TitleWidth)};
         TitleCell(title);
-        const Kiln::Color shown = Kiln::Color{1.0F * color.r, 1.0F * color.g, 1.0F * color.b, 1.0F * color.a};
-        const Gui::Scoped tint{Gui::CurrentPen().tint, shown * (1.0F / static_cast<float>(full))};
+        const Kiln::Color shown = AsShown(color);
+        const Gui::Scoped fill{Gui::CurrentPen().fillTint, shown};
+        const bool isLight = shown.a * (shown.r + 2 * shown.g + shown.b) > 1.8F;
+        const Gui::Scoped text{Gui::CurrentPen().textTint, isLight ? Kiln::Colors::kBlack : Kiln::Colors::kWhite};
         const float height = 3 * static_cast<float>(m_DeveloperSkin->label.fontSize) - QuarterFont();
         if (Gui::Button("COLOR", Gui::MaxHeight(height), &StyleColorChip())) activateColorPicker = true;
     }

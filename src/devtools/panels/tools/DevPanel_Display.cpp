@@ -33,6 +33,7 @@ int EvenShare(float share, int pixels) {
 void DevPanel_Display::OnShow() {
     if (Kiln::Device::Current().kind == Kiln::PlatformKind::AndroidPlayer) m_AndroidMetrics = AndroidMetrics();
     m_Resolutions = Screen::Resolutions();
+    std::erase_if(m_Resolutions, [](const Kiln::Resolution& mode) { return mode.width < 1 || mode.height < 1; });
     if (m_Resolutions.empty()) return;
 
     DropDownList::Elements captions;

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/paths/DirectoryUtils.h"
 #include "foundation/text/EnumNames.h"
+#include "settings/Configuration.h"
 #include "settings/CustomSettings.h"
 
 namespace TarvanicStudios::Features::DeveloperPanels {
@@ -187,7 +188,8 @@ void DevPanel_FileSystem::UploadFile(const std::string& fullFilenamePath) {
         return;
     }
     const std::string name = NameOf(fullFilenamePath);
-    const std::string& url = ApplicationSettings::CustomSettings::Settings().UploadURL_UploaderFile;
+    const std::string url = ::Configuration::Current().UploadAddress(
+        ApplicationSettings::CustomSettings::Settings().UploadURL_UploaderFile);
     m_HideGUI = true;
     m_UploaderFile = Object().AddComponent<Networking::UploaderFile>();
     m_Account.Identify(*m_UploaderFile->m_WebRequestComp, url);

@@ -3,6 +3,7 @@
 #include "devtools/diagnostics/KilnCapabilitiesInfo.h"
 #include "devtools/widgets/IMGUIWidgets.h"
 #include "engine/scene/Scene.h"
+#include "settings/Configuration.h"
 #include "settings/CustomSettings.h"
 #include "submission/network/WWWClient.h"
 
@@ -31,10 +32,11 @@ void DevPanel_Screenshot::GUI_Content() {
 
 void DevPanel_Screenshot::UploadScreenshot() {
     const auto& settings = CustomSettings::Settings();
+    const std::string url = ::Configuration::Current().UploadAddress(settings.ScreenShot_UploadURL);
     SetHiddenWithMenu(true);
     m_ScreenshotUploader = Object().AddComponent<Screenshots::ScreenshotUploader>();
     Networking::WWWClient& request = *m_ScreenshotUploader->m_WebRequestComp;
-    m_Account.Identify(request, settings.ScreenShot_UploadURL);
+    m_Account.Identify(request, url);
     request.AddField("Contact", settings.ScreenShot_Contact);
     request.AddField("Comment", m_Comment);
     request.AddField("ApplicationInfo", Core::KilnSupport::KilnCapabilitiesInfo::ExportCapabilitiesToCSV());
@@ -42,8 +44,7 @@ void DevPanel_Screenshot::UploadScreenshot() {
     // The settings inspector can set any number here, and an unknown format would leave the panels hidden.
     const auto format = static_cast<Core::ImageFileFormat>(std::clamp(settings.ScreenShot_UploadFormat, 0, 2));
     m_ScreenshotUploader->ReadPixelsActiveBegin(
-        settings.ScreenShot_UploadURL, [this](bool, const std::string&) { CleanUp(); }, format,
-        settings.ScreenShot_UploadQualityJPG);
+        url, [this](bool, const std::string&) { CleanUp(); }, format, settings.ScreenShot_UploadQualityJPG);
 }
 
 void DevPanel_Screenshot::CleanUp() {
