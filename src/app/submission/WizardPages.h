@@ -29,6 +29,6 @@ struct WizardPages {
 };
 
 inline constexpr const char* kAgeGroupConsent = "I am 14 to 24 years old";
-inline constexpr const char* kDataConsent = "I agree that my details are used as the privacy policy describes";
+inline constexpr const char* kDataConsent = "My details may be used as the privacy policy says";
 
 }  // namespace Orivale::App
