@@ -125,13 +125,12 @@ const FieldInfo kOcclusionFields[] = {
 struct ComponentType {
     std::string_view name;
     std::span<const FieldInfo> fields;
-    /// Null for a component of another class.
     void* (*cast)(Kiln::Component&);
 };
 
 template <class T>
 void* Cast(Kiln::Component& component) {
-    return dynamic_cast<T*>(&component);
+    return &static_cast<T&>(component);
 }
 
 const ComponentType kComponentTypes[] = {
@@ -146,9 +145,8 @@ constexpr std::string_view kOtherComponent = "Component";
 }  // namespace
 
 Record RecordOf(Kiln::Component& component) {
-    for (const ComponentType& type : kComponentTypes) {
-        if (void* object = type.cast(component)) return {type.name, type.fields, object};
-    }
+    const ComponentType* type = std::ranges::find(kComponentTypes, component.TypeName(), &ComponentType::name);
+    if (type != std::end(kComponentTypes)) return {type->name, type->fields, type->cast(component)};
     return {kOtherComponent, {}, &component};
 }
 
