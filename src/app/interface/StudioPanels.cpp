@@ -145,7 +145,6 @@ void BuildVignettePanel(const ModeCanvas& canvas) {
 }  // namespace
 
 void BuildStudioPanels(const ModeCanvas& canvas) {
-    if (!FindComponent<IFXX_Background>()) return;
     BuildScenePanel(canvas);
     BuildGradePanel(canvas);
     BuildTiltShiftPanel(canvas);
