@@ -33,7 +33,14 @@ struct Item {
 
 Static<std::vector<Ref<Canvas>>> s_Canvases;
 
-void Collect(const RectTransform& rect, Inherited state, std::vector<Item>& items) {
+/// Text and shadows may reach beyond their rectangle, so only what lies well outside its clip is skipped.
+bool IsFarOutside(const Item& item) {
+    constexpr float kReach = 48;
+    const Rect around = Rect::FromMinMax(item.area.Min() - kReach, item.area.Max() + kReach);
+    return item.state.clip.IsEmpty() || !BoundsOf(around, item.state.toScreen).Overlaps(item.state.clip);
+}
+
+void Collect(const RectTransform& rect, const Rect& parentArea, Inherited state, std::vector<Item>& items) {
     const RectTransform::Parts& parts = rect.FindParts();
     if (!rect.Object().IsActive() || (parts.canvas && !parts.canvas->IsEnabled())) return;
     if (parts.canvas) {
@@ -45,26 +52,22 @@ void Collect(const RectTransform& rect, Inherited state, std::vector<Item>& item
         state.alpha *= parts.group->m_Alpha;
         state.takesPresses &= parts.group->m_BlocksRaycasts;
     }
-    state.toScreen = state.toScreen * rect.LocalToParent();
-    const Rect area = rect.LocalRect();
-    if (parts.graphic && parts.graphic->IsEnabled()) items.push_back({parts.graphic, area, state});
+    state.toScreen = state.toScreen * rect.LocalToParent(parentArea);
+    const Rect area = rect.LocalRect(parentArea);
+    if (const Item item{parts.graphic, area, state}; item.graphic && item.graphic->IsEnabled() && !IsFarOutside(item)) {
+        items.push_back(item);
+    }
     if (parts.mask && parts.mask->IsEnabled()) state.clip = state.clip.Intersection(BoundsOf(area, state.toScreen));
-    for (const RectTransform* child : rect.Children()) Collect(*child, state, items);
+    for (const RectTransform* child : rect.Children()) Collect(*child, area, state, items);
 }
 
 /// From the back to the front.
 std::vector<Item> CollectAll() {
     std::vector<Item> items;
-    for (const Canvas* root : Roots()) Collect(root->Frame(), {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
+    for (const Canvas* root : Roots())
+        Collect(root->Frame(), {}, {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
     std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortOrder; });
     return items;
-}
-
-/// Text and shadows may reach beyond their rectangle, so only what lies well outside its clip is skipped.
-bool IsFarOutside(const Item& item) {
-    constexpr float kReach = 48;
-    const Rect around = Rect::FromMinMax(item.area.Min() - kReach, item.area.Max() + kReach);
-    return item.state.clip.IsEmpty() || !BoundsOf(around, item.state.toScreen).Overlaps(item.state.clip);
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ void Render() {
     for (const Item& item : items) {
         Color color = item.graphic->m_Color * item.graphic->Tint();
         color.a *= item.state.alpha;
-        if (color.a <= 0 || IsFarOutside(item)) continue;
+        if (color.a <= 0) continue;
         painter.SetClip(item.state.clip);
         painter.SetTransform(item.state.toScreen);
         Guarded([&] { item.graphic->Paint(painter, item.area, color); });

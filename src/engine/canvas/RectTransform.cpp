@@ -17,7 +17,12 @@ RectTransform* RectTransform::Parent() const {
 std::vector<RectTransform*> RectTransform::Children() const {
     std::vector<RectTransform*> children;
     for (const Kiln::Transform* child : Transform().Children()) {
-        if (auto* rect = child->Object().GetComponent<RectTransform>()) children.push_back(rect);
+        // Nearly always it is the first component, which spares the search.
+        const auto& components = child->Object().Components();
+        Component* first = components.empty() ? nullptr : components.front().get();
+        auto* rect = first && typeid(*first) == typeid(RectTransform) ? static_cast<RectTransform*>(first)
+                                                                      : child->Object().GetComponent<RectTransform>();
+        if (rect) children.push_back(rect);
     }
     return children;
 }
@@ -68,26 +73,30 @@ Vector2 RectTransform::Size() const {
 }
 
 Rect RectTransform::LocalRect() const {
-    const Vector2 size = Size();
-    return {-size.x * m_Pivot.x, -size.y * m_Pivot.y, size.x, size.y};
+    return AroundPivot(Size());
 }
 
-Vector2 RectTransform::LocalPosition() const {
+Rect RectTransform::LocalRect(const Rect& parent) const {
+    return RootCanvas() ? LocalRect() : AroundPivot(parent.Size() * (m_AnchorMax - m_AnchorMin) + m_SizeDelta);
+}
+
+Vector2 RectTransform::LocalPosition(const Rect& parent) const {
     if (RootCanvas()) return Screen::Size() * m_Pivot;
-    const Rect parent = Parent() ? Parent()->LocalRect() : Rect{};
     return parent.Min() + parent.Size() * glm::mix(m_AnchorMin, m_AnchorMax, m_Pivot) + m_AnchoredPosition;
 }
 
-Matrix3 RectTransform::LocalToParent() const {
+Matrix3 RectTransform::LocalToParent(const Rect& parent) const {
     const Canvas* root = RootCanvas();
     const Vector2 scale = root ? Vector2{root->ScaleFactor()} : Vector2{Transform().LocalScale()};
     const Matrix3 turn = glm::mat3_cast(Transform().LocalRotation());
-    return {Vector3{Vector2{turn[0]} * scale.x, 0}, Vector3{Vector2{turn[1]} * scale.y, 0}, Vector3{LocalPosition(), 1}};
+    return {Vector3{Vector2{turn[0]} * scale.x, 0}, Vector3{Vector2{turn[1]} * scale.y, 0},
+            Vector3{LocalPosition(parent), 1}};
 }
 
 Matrix3 RectTransform::LocalToScreen() const {
     Matrix3 matrix = LocalToParent();
-    for (const RectTransform* above = Parent(); above; above = above->Parent()) matrix = above->LocalToParent() * matrix;
+    for (const RectTransform* above = Parent(); above; above = above->Parent())
+        matrix = above->LocalToParent() * matrix;
     return matrix;
 }
 
@@ -118,13 +127,16 @@ const RectTransform::Parts& RectTransform::FindParts() const {
     const std::pair key{components.size(), components.empty() ? 0 : components.back()->InstanceId()};
     if (std::exchange(m_PartsKey, key) == key) return m_Parts;
 
-    m_Parts = {GetComponent<Canvas>(), GetComponent<CanvasGroup>(), GetComponent<RectMask>(), GetComponent<Graphic>(), GetComponent<CanvasScaler>()};
+    m_Parts = {GetComponent<Canvas>(), GetComponent<CanvasGroup>(), GetComponent<RectMask>(), GetComponent<Graphic>(),
+               GetComponent<CanvasScaler>()};
     for (const auto& owned : components) {
         Component* component = owned.get();
         if (auto* source = dynamic_cast<LayoutSource*>(component)) m_Parts.sources.emplace_back(component, source);
-        if (auto* controller = dynamic_cast<LayoutController*>(component)) m_Parts.controllers.emplace_back(component, controller);
+        if (auto* controller = dynamic_cast<LayoutController*>(component))
+            m_Parts.controllers.emplace_back(component, controller);
     }
-    std::ranges::stable_sort(m_Parts.controllers, {}, [](const auto& entry) { return entry.second->ControlsChildren(); });
+    std::ranges::stable_sort(m_Parts.controllers, {},
+                             [](const auto& entry) { return entry.second->ControlsChildren(); });
     return m_Parts;
 }
 

@@ -67,7 +67,7 @@ public:
     /// With the pivot at the origin.
     Rect LocalRect() const;
     /// The pivot in the parent's local space.
-    Vector2 LocalPosition() const;
+    Vector2 LocalPosition() const { return LocalPosition(ParentRect()); }
     Matrix3 LocalToScreen() const;
     Vector2 ToScreen(Vector2 local) const;
     Vector2 FromScreen(Vector2 screen) const;
@@ -89,7 +89,10 @@ public:
         std::vector<std::pair<Component*, LayoutController*>> controllers;
     };
     const Parts& FindParts() const;
-    Matrix3 LocalToParent() const;
+    Matrix3 LocalToParent() const { return LocalToParent(ParentRect()); }
+    /// For a walk down the tree, which knows the parent's local rectangle already.
+    Rect LocalRect(const Rect& parent) const;
+    Matrix3 LocalToParent(const Rect& parent) const;
 
 private:
     void OnEnable() override;
@@ -99,6 +102,9 @@ private:
 
     /// The canvas on this object, if there is no rectangle above it.
     const Canvas* RootCanvas() const;
+    Rect ParentRect() const { return Parent() ? Parent()->LocalRect() : Rect{}; }
+    Rect AroundPivot(Vector2 size) const { return {-size.x * m_Pivot.x, -size.y * m_Pivot.y, size.x, size.y}; }
+    Vector2 LocalPosition(const Rect& parent) const;
 
     Vector2 m_AnchorMin{0.5F};
     Vector2 m_AnchorMax{0.5F};
