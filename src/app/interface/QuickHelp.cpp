@@ -64,11 +64,13 @@ struct Metrics {
     float textSize;
 };
 /// By `HelpSize`.
-constexpr std::array<Metrics, 3> kMetrics{{{Form::Compact, 48, 14, 16}, {Form::Compact, 44, 12, 15}, {Form::Large, 60, 18, 17}}};
+constexpr std::array<Metrics, 3> kMetrics{
+    {{Form::Compact, 48, 14, 16}, {Form::Compact, 44, 12, 15}, {Form::Large, 60, 18, 17}}};
 
 void AddTip(Widget row, const Tip& tip, const Metrics& metrics) {
     const Widget item = Box(row, tip.title).Grow().Row(metrics.gap);
-    const Widget badge = Box(item, "Badge").Size(metrics.badge, metrics.badge).Paint(Theme::kRaised, metrics.badge * 0.28F);
+    const Widget badge =
+        Box(item, "Badge").Size(metrics.badge, metrics.badge).Paint(Theme::kRaised, metrics.badge * 0.28F);
     Glyph(badge, tip.icon, metrics.badge * 0.56F, Theme::kAccent);
     const Widget words = Box(item, "Words").Grow().Column(0);
     Text(words, tip.title, TextStyle::Heading)->SetFontSize(metrics.textSize + 1);
@@ -80,7 +82,7 @@ SceneObject& AddPage(Widget card, const Page& page, const Metrics& metrics) {
     view.m_EnableTargetOverride = false;
     view.m_AutoHideScrollHandle = false;
     // A page of few tips spreads them out.
-    const float gap = metrics.gap * (page.tips.size() > 6 ? 1 : 2.2F);
+    const float gap = metrics.gap * (page.tips.size() > 6 ? 1 : metrics.form == Form::Large ? 2.6F : 1.9F);
     const Widget content = ScrollContent(view, gap, {.right = Theme::kGap, .top = gap / 2, .bottom = 4});
     for (std::size_t first = 0; first < page.tips.size(); first += 2) {
         const Widget row = Box(content, "Row").Row(Theme::kMargin);
@@ -90,7 +92,8 @@ SceneObject& AddPage(Widget card, const Page& page, const Metrics& metrics) {
 }
 
 void AddPageButton(Widget row, QuickStartHelp& help, int index) {
-    const Control<Button> button = PushButton(row, "", kPages[index].title, ButtonStyle::Plain, [&help, index] { help.SwitchPanel(index); });
+    const Control<Button> button =
+        PushButton(row, "", kPages[index].title, ButtonStyle::Plain, [&help, index] { help.SwitchPanel(index); });
     help.PanelSwitched.Subscribe([button, index](int shown) {
         button->SetTints(Theme::Tints(shown == index ? Theme::kRaised : Colors::kClear));
         LabelOf(button).m_Color = shown == index ? Theme::kAccent : Theme::kMuted;
@@ -102,6 +105,7 @@ void AddPageButton(Widget row, QuickStartHelp& help, int index) {
 Blueprint QuickHelp(HelpSize size) {
     return [metrics = kMetrics.at(static_cast<std::size_t>(size))](Transform*) -> SceneObject& {
         const Overlay overlay = SheetOverlay("Quick Help", metrics.form);
+        if (metrics.form == Form::Large) overlay.card.Frame().SetSizeDelta({900, 580});
         auto& help = overlay.canvas.Add<QuickStartHelp>();
         help.m_BackgroundBlocker = overlay.scrim.Object();
         help.m_Panel = overlay.card.Object();

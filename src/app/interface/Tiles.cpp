@@ -8,6 +8,8 @@ using namespace Kiln;
 
 namespace {
 
+constexpr float kTileRadius = 22;
+
 class Updater final : public Component {
 public:
     explicit Updater(std::function<void()> show) : m_Show(std::move(show)) {}
@@ -18,13 +20,22 @@ private:
     std::function<void()> m_Show;
 };
 
+/// Turns a face into a faint wash within a line of its full tint.
+void Outline(Graphic& face) {
+    face.m_Color = Colors::kWhite.WithAlpha(0.16F);
+    auto& line = Box(face.Object(), "Line").Stretch().Paint(Colors::kClear, kTileRadius).Get<Image>();
+    line.m_BorderWidth = 3.5F;
+    KeepUpdated(line.Object(), [&face, &line] { line.m_Color = face.Tint(); });
+}
+
 }  // namespace
 
 IconButton& AddIconButton(Widget widget, float inset, float cornerRadius, std::function<void()> onClick) {
     widget.Add<Graphic>();
     auto& button = widget.Add<IconButton>();
     button.m_TargetGraphic = Box(widget, "Face").Stretch(inset).Paint(Colors::kWhite, cornerRadius).Get<Image>();
-    button.m_HoverGraphic = Box(widget, "Hover").Stretch(inset).Paint(Theme::kText.WithAlpha(0.08F), cornerRadius).Get<Image>();
+    button.m_HoverGraphic =
+        Box(widget, "Hover").Stretch(inset).Paint(Theme::kText.WithAlpha(0.08F), cornerRadius).Get<Image>();
     button.m_HoverGraphic->SetEnabled(false);
     button.SetTints(Theme::Tints(Colors::kClear));
     if (onClick) button.Clicked.Subscribe(std::move(onClick));
@@ -41,7 +52,8 @@ Control<Label> TileCaption(Widget parent, std::string text) {
 
 Tile AddTile(Widget parent, std::string caption, std::shared_ptr<Sprite> picture, std::function<void()> onClick) {
     const Widget tile = Box(parent, caption);
-    IconButton& button = AddIconButton(tile, 7, 22, std::move(onClick));
+    IconButton& button = AddIconButton(tile, 7, kTileRadius, std::move(onClick));
+    Outline(*button.m_TargetGraphic);
     const Control<Image> image = Picture(tile, std::move(picture));
     image.Anchor({0.2F, 0.37F}, {0.8F, 0.85F});
     TileCaption(tile, std::move(caption)).Anchor({0, 0.11F}, {1, 0.33F});
@@ -53,7 +65,9 @@ Tile AddTile(Widget parent, std::string caption, std::string icon, std::function
 }
 
 Widget PanelCard(Widget parent, std::string name) {
-    return Box(parent, std::move(name)).Pin({0, 1}, {}, Vector2{kTileSize}).Fill(Theme::kPanel, 28);
+    return Box(parent, std::move(name))
+        .Pin({0, 1}, {}, Vector2{kTileSize})
+        .Fill(Theme::kBackground.WithAlpha(0.94F), kTileRadius + 7);
 }
 
 void KeepUpdated(Widget widget, std::function<void()> show) {

@@ -31,7 +31,7 @@ std::shared_ptr<UIColorPresetsAsset> ColorPresets() {
                                .m_IconInteractOff = Kiln::Colors::kWhite.WithAlpha(0.28F),
                                .m_ColorBlock = presets->m_NavigationBarBlock};
     presets->m_StudioPreset = presets->m_GalleryPreset = presets->m_DesignPreset;
-    presets->m_StudioPreset.m_ActiveState = kAccent.WithAlpha(0.26F);
+    presets->m_DesignPreset.m_ActiveState = presets->m_StudioPreset.m_ActiveState = kAccent;
     return presets;
 }
 
