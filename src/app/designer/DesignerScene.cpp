@@ -1,5 +1,6 @@
 #include "app/designer/DesignerScene.h"
 
+#include "app/designer/Capture.h"
 #include "app/designer/DesignEditor.h"
 #include "app/designer/Project.h"
 #include "app/designer/Stage.h"
@@ -17,6 +18,8 @@ void BuildDesignerScene() {
     BuildStage();
     BuildDesignEditor();
     BuildProject(Kiln::CreateObject("Studio Effects"));
+    BuildCapture();
+    BuildTimeLapse();
     BuildInterface();
     BuildDeveloperPanels();
 }

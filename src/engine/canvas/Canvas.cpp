@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace Kiln {
 
@@ -11,6 +12,17 @@ float Canvas::ScaleFactor() const {
     const CanvasScaler* scaler = root->FindParts().scaler;
     const float factor = scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
     return std::isfinite(factor) && factor > 0 ? factor : 1;
+}
+
+Camera* Canvas::DrawingCamera() const {
+    return m_DrawingCamera;
+}
+
+void Canvas::SetDrawingCamera(Camera* camera) {
+    if (m_DrawingCamera) m_DrawingCamera->Rendered.Unsubscribe(*this);
+    m_DrawingCamera = camera;
+    if (camera)
+        camera->Rendered.Subscribe(*this, [this] { CanvasSystem::Render(*this, m_DrawingCamera->m_Target.get()); });
 }
 
 void Canvas::OnEnable() {

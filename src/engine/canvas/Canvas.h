@@ -4,12 +4,18 @@
 
 namespace Kiln {
 
+class Camera;
+
 /// The root of an interface, or a part of one. Nothing below a disabled canvas is drawn or hit.
 class Canvas final : public CanvasBehaviour {
 public:
     bool IsRoot() const { return !Frame().Parent(); }
     /// Pixels per unit: that of the root's scaler, or 1.
     float ScaleFactor() const;
+
+    /// A root canvas with a camera is part of that camera's picture, on or off the screen, and takes no presses.
+    Camera* DrawingCamera() const;
+    void SetDrawingCamera(Camera* camera);
 
     /// Higher is in front. A nested canvas keeps its place in the tree unless it overrides the sorting.
     int m_SortOrder = 0;
@@ -24,6 +30,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Ref<Camera> m_DrawingCamera;
 };
 
 /// On a root canvas: decides how many pixels a unit is.

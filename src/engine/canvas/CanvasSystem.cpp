@@ -12,6 +12,8 @@
 #include "engine/core/Static.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Kiln::CanvasSystem {
 namespace {
@@ -61,26 +63,24 @@ void Collect(const RectTransform& rect, const Rect& parentArea, Inherited state,
     for (const RectTransform* child : rect.Children()) Collect(*child, area, state, items);
 }
 
-/// From the back to the front.
+void SortBackToFront(std::vector<Item>& items) {
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortOrder; });
+}
+
+/// Of the canvases that no camera draws.
 std::vector<Item> CollectAll() {
     std::vector<Item> items;
-    for (const Canvas* root : Roots())
-        Collect(root->Frame(), {}, {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortOrder; });
+    for (const Canvas* root : Roots()) {
+        if (!root->DrawingCamera()) Collect(root->Frame(), {}, {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
+    }
+    SortBackToFront(items);
     return items;
 }
 
-}  // namespace
-
-void DeliverInput() {
-    EventSystem::Process();
-}
-
-void Render() {
-    const std::vector<Item> items = CollectAll();
+void Paint(const std::vector<Item>& items, RenderTexture* target) {
     if (items.empty()) return;
     Painter& painter = Painter::Get();
-    painter.Begin();
+    painter.Begin(target);
     for (const Item& item : items) {
         Color color = item.graphic->m_Color * item.graphic->Tint();
         color.a *= item.state.alpha;
@@ -90,6 +90,30 @@ void Render() {
         Guarded([&] { item.graphic->Paint(painter, item.area, color); });
     }
     painter.End();
+}
+
+}  // namespace
+
+void DeliverInput() {
+    EventSystem::Process();
+}
+
+void Render() {
+    Paint(CollectAll(), nullptr);
+}
+
+void Render(const Canvas& root, RenderTexture* target) {
+    const Vector2 size = Graphics::SizeOf(target);
+    const float scale = std::min(size.x / Screen::Size().x, size.y / Screen::Size().y);
+    Inherited fitted{.toScreen = Matrix3{scale}, .clip = Rect::FromMinMax({}, size)};
+    fitted.toScreen[2] = {(size - Screen::Size() * scale) / 2.0F, 1};
+
+    Layout::ForceUpdate();
+    std::vector<Item> items;
+    Collect(root.Frame(), {}, fitted, items);
+    SortBackToFront(items);
+    Paint(items, target);
+    if (target) target->Resolve();
 }
 
 Graphic* HitTest(Vector2 screenPosition) {

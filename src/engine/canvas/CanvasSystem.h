@@ -8,6 +8,7 @@ namespace Kiln {
 
 class Canvas;
 class Graphic;
+class RenderTexture;
 
 /// The frame loop's side of the canvases.
 namespace CanvasSystem {
@@ -16,6 +17,8 @@ namespace CanvasSystem {
 void DeliverInput();
 /// After the cameras and `Layout::ForceUpdate`: draws the canvases onto the screen.
 void Render();
+/// For `Canvas`: draws one root canvas onto a target, null for the screen, scaled to fit and centred.
+void Render(const Canvas& root, RenderTexture* target);
 
 /// The frontmost graphic that takes a press at this pixel, or null.
 Graphic* HitTest(Vector2 screenPosition);

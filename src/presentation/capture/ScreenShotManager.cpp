@@ -29,10 +29,14 @@ constexpr float kMaxPanelDistance = 64;
 
 Kiln::Static<Kiln::Event<>> s_CapturePreparing;
 
+TimeLapseManager* RunningTimeLapse() {
+    auto* timeLapse = Kiln::FindComponent<TimeLapseManager>();
+    return timeLapse && timeLapse->IsActiveAndEnabled() ? timeLapse : nullptr;
+}
+
 /// A picture that stands for the design must not catch it half built.
 void InterruptTimeLapse(bool interrupted) {
-    auto* timeLapse = Kiln::FindComponent<TimeLapseManager>();
-    if (timeLapse && timeLapse->IsActiveAndEnabled()) timeLapse->ShowWholeDesign(interrupted);
+    if (TimeLapseManager* timeLapse = RunningTimeLapse()) timeLapse->ShowWholeDesign(interrupted);
 }
 
 }  // namespace
@@ -61,12 +65,14 @@ void ScreenShotManager::CacheCurrentCamera() {
 void ScreenShotManager::SocialMediaModeSetUp() {
     GenericSetupForScreenshot();
     m_AppModeController->SetUpForScreenshot(true);
+    if (const TimeLapseManager* timeLapse = RunningTimeLapse()) timeLapse->HideTimeLapseCanvas();
     if (CustomSettings::Settings().AppendOrivaleWaterMark) SetSceneObjectsActiveState(m_SocialMediaOverlayArray, true);
     EnableHighQualityEffects();
 }
 
 void ScreenShotManager::SocialMediaModeRestore() {
     m_AppModeController->SetUpForRealtime();
+    if (const TimeLapseManager* timeLapse = RunningTimeLapse()) timeLapse->ShowTimeLapseCanvas();
     SetSceneObjectsActiveState(m_SocialMediaOverlayArray, false);
     DisableHighQualityEffects();
 }

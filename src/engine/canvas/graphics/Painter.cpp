@@ -5,7 +5,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Static.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
@@ -41,14 +40,17 @@ Painter& Painter::Get() {
 }
 
 Painter::Quad Painter::MakeQuad(const Rect& area, const Rect& uv) {
-    return {{{area.Min(), uv.Min()}, {{area.x, area.YMax()}, {uv.x, uv.YMax()}}, {area.Max(), uv.Max()},
+    return {{{area.Min(), uv.Min()},
+             {{area.x, area.YMax()}, {uv.x, uv.YMax()}},
+             {area.Max(), uv.Max()},
              {{area.XMax(), area.y}, {uv.XMax(), uv.y}}}};
 }
 
-void Painter::Begin() {
-    Graphics::SetTarget(nullptr);
+void Painter::Begin(RenderTexture* target) {
+    Graphics::SetTarget(target);
+    m_TargetSize = Graphics::SizeOf(target);
     m_Transform = glm::mat3{1};
-    m_Clip = Rect::FromMinMax({}, Screen::Size());
+    m_Clip = Rect::FromMinMax({}, m_TargetSize);
     m_DrawCalls = 0;
 }
 
@@ -82,7 +84,8 @@ void Painter::DrawBox(const Rect& area, const Color& color, const BoxStyle& styl
     const float softness = style.softness * scale.y;
     const Vector2 reach = half + std::max(softness / 2, IsUpright() ? 0.0F : 1.0F);
     const Vector2 uvReach = style.uv.Size() / 2.0F * reach / half;
-    const Quad local = MakeQuad(Rect::FromMinMax(-reach, reach), Rect::FromMinMax(style.uv.Center() - uvReach, style.uv.Center() + uvReach));
+    const Quad local = MakeQuad(Rect::FromMinMax(-reach, reach),
+                                Rect::FromMinMax(style.uv.Center() - uvReach, style.uv.Center() + uvReach));
     const glm::mat2 turn{Vector2{m_Transform[0]} / scale.x, Vector2{m_Transform[1]} / scale.y};
     const float radius = std::min({style.radius * scale.y, half.x, half.y});
     const float border = style.border > 0 ? std::max(std::round(style.border * scale.y), 1.0F) : 0;
@@ -142,7 +145,8 @@ std::span<Painter::Vertex> Painter::Add(const Quad& quad, const Color& color, So
     const Color32 bytes = Color32::From(color);
     for (const int index : kTriangles) {
         const Corner& corner = quad[index];
-        m_Vertices.push_back({corner.position, {corner.uv, corner.secondUv}, bytes, {}, {0, 0, 0, static_cast<float>(source)}});
+        m_Vertices.push_back(
+            {corner.position, {corner.uv, corner.secondUv}, bytes, {}, {0, 0, 0, static_cast<float>(source)}});
     }
     return std::span{m_Vertices}.last(kTriangles.size());
 }
@@ -175,7 +179,7 @@ void Painter::Flush() {
     material.m_State = {.blend = Blend::Alpha, .depthTest = false, .depthWrite = false, .cullBackFaces = false};
     material.SetKeyword("PICTURES", m_Texture != nullptr);
     const Program& program = material.Apply();
-    program.Set("_ScreenSize", Screen::Size());
+    program.Set("_ScreenSize", m_TargetSize);
     program.Set("_Glyphs", m_Glyphs.Page());
     if (m_Texture) program.Set("_MainTex", std::exchange(m_Texture, nullptr));
 

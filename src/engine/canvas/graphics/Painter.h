@@ -15,6 +15,7 @@
 namespace Kiln {
 
 class Material;
+class RenderTexture;
 class TextLayout;
 class Texture;
 
@@ -44,7 +45,8 @@ public:
     static Painter& Get();
     static Quad MakeQuad(const Rect& area, const Rect& uv);
 
-    void Begin();
+    /// Null is the screen.
+    void Begin(RenderTexture* target = nullptr);
     void End();
     /// From the coordinates of what is drawn to pixels.
     void SetTransform(const glm::mat3& transform) { m_Transform = transform; }
@@ -87,6 +89,7 @@ private:
     void Flush();
 
     glm::mat3 m_Transform{1};
+    Vector2 m_TargetSize{};
     Rect m_Clip;
     std::shared_ptr<Texture> m_Texture;
     std::shared_ptr<Material> m_Material;
