@@ -62,7 +62,7 @@ void ScreenshotToolRuntime::CaptureEachSize(
         if (m_ForceShowUI) RestoreForceShowUI();
     }};
     const std::string stamp = GetTimeStamp_Y_M_D_HMS_Frame();
-    for (const Kiln::Vector2Int size : m_Screenshots) capture(PrepareFile(prefix, stamp, size), size);
+    for (const Kiln::Vector2Int& size : m_Screenshots) capture(PrepareFile(prefix, stamp, size), size);
 }
 
 void ScreenshotToolRuntime::HideWorld() {
