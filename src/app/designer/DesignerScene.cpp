@@ -17,7 +17,7 @@ void BuildDesignerScene() {
     BuildDesignRoots();
     BuildStage();
     BuildDesignEditor();
-    BuildProject(Kiln::CreateObject("Studio Effects"));
+    BuildProject(BuildStudioEffects());
     BuildCapture();
     BuildTimeLapse();
     BuildInterface();

@@ -37,9 +37,8 @@ void BuildCamera() {
     highlight.m_DefaultHighLightColour = Color::Hex(0x35D0FF);  // it must stand out against gold
 }
 
-/// Under a parent of its own, which the mirror turns over.
 Light& BuildLight() {
-    auto& light = CreateObject("Light", CreateObject("Light Source")).AddComponent<Light>();
+    auto& light = CreateObject("Light").AddComponent<Light>();
     light.Transform().SetEulerAngles({54, 95, 0});
     light.m_Color = Color::Hex(0xFFF6E8);
     light.m_Intensity = 1.15F;
@@ -75,7 +74,8 @@ void BuildSurroundings(const Light& light) {
 }
 
 void BuildFinishes() {
-    auto& finishes = CreateObject("Finishes").AddComponent<TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager>();
+    auto& finishes =
+        CreateObject("Finishes").AddComponent<TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager>();
     finishes.m_PBRMaterialAsset = MakeFinishes();
     finishes.m_StandardPlanarMapping = Shader::Load("planar_mapping");
 }

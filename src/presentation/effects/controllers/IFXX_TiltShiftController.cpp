@@ -1,0 +1,55 @@
+#include "presentation/effects/controllers/IFXX_TiltShiftController.h"
+
+#include "settings/CustomSettings.h"
+
+namespace Orivale3D::DesignStudio::IFX {
+
+float IFXX_TiltShiftController::blurAreaAccessor() const {
+    return Settings().IFX_TiltShiftBlurArea;
+}
+
+void IFXX_TiltShiftController::SetBlurAreaAccessor(float area) {
+    Settings().IFX_TiltShiftBlurArea = area;
+    if (!CheckSupport()) return;
+    Settings().IFX_TiltShiftEnabled = area > 0;
+    ApplyStoredLook();
+}
+
+TiltShiftEffect::Mode IFXX_TiltShiftController::tiltShiftMode() const {
+    return Settings().IFX_TiltShiftModeB;
+}
+
+void IFXX_TiltShiftController::SetTiltShiftMode(TiltShiftEffect::Mode mode) const {
+    m_Effect->m_Mode = Settings().IFX_TiltShiftModeB = mode;
+}
+
+void IFXX_TiltShiftController::ResetEffect() {
+    StoreOff();
+    Settings().IFX_TiltShiftModeB = TiltShiftEffect::Mode::TiltShiftMode;
+    Settings().IFX_TiltShiftBlurArea = 3;
+    Settings().IFX_TiltShiftMaxBlurSize = 5;
+    ValidateEffect();
+}
+
+bool IFXX_TiltShiftController::IsStoredOn() const {
+    return Settings().IFX_TiltShiftEnabled;
+}
+
+void IFXX_TiltShiftController::StoreOff() {
+    Settings().IFX_TiltShiftEnabled = false;
+}
+
+void IFXX_TiltShiftController::ApplyStoredLook() {
+    m_Effect->m_Mode = Settings().IFX_TiltShiftModeB;
+    m_Effect->m_BlurArea = Settings().IFX_TiltShiftBlurArea;
+    m_Effect->m_MaxBlurSize = Settings().IFX_TiltShiftMaxBlurSize;
+    ShowStoredState();
+}
+
+void IFXX_TiltShiftController::SetQuality(TiltShiftEffect::Quality quality, int downsample) const {
+    if (!m_Effect) return;
+    m_Effect->m_Quality = quality;
+    m_Effect->m_Downsample = downsample;
+}
+
+}  // namespace Orivale3D::DesignStudio::IFX
