@@ -135,7 +135,7 @@ void TrophyDesignImport::ImporterParseCallback(eImportErrors result) {
 eImportErrors TrophyDesignImport::ExtractXMLInfo(const std::string& path, XMLInfo& xmlInfo) {
     const auto document = Kiln::Files::ReadText(path);
     if (!document) return ReadFailed("ExtractXMLInfo", path, document.Reason());
-    XMLInfo::ExtractInfoFromXML(xmlInfo, NameOf(path), *document);
+    XMLInfo::ExtractInfoFromXML(xmlInfo, path, *document);
     return eImportErrors::Success;
 }
 

@@ -21,7 +21,7 @@ using testing::ElementsAre;
 
 constexpr int kCubeTop = 20;
 
-class Atoms : public testing::Test, public DesignerApp {
+class DesignAtoms : public testing::Test, public DesignerApp {
 protected:
     static AtomElement& Stand(Shape shape = Shape::HexahedronSolid, const Vector3& position = {}) {
         return AtomElement::Of(Design().AddAtomToRoot(position, shape, Vector3(0.585f))->Transform());
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Atoms, EveryShapeStandsFlatOnEveryPolygonOfEveryShape) {
+TEST_F(DesignAtoms, EveryShapeStandsFlatOnEveryPolygonOfEveryShape) {
     for (const Shape parentShape : kAllShapes) {
         const AtomElement& parent = Stand(parentShape, {1, 0, 2});
         const PlatonicSolid& solid = PlatonicDatabase::GetPlatonicData(parentShape);
@@ -58,7 +58,7 @@ TEST_F(Atoms, EveryShapeStandsFlatOnEveryPolygonOfEveryShape) {
     }
 }
 
-TEST_F(Atoms, AnchorsAlignmentsAndRotationsCycle) {
+TEST_F(DesignAtoms, AnchorsAlignmentsAndRotationsCycle) {
     AtomElement& atom = Attach(Stand(), kCubeTop);
     Kiln::Transform& pose = atom.Transform();
     const AtomElement& rider = Attach(atom, kCubeTop);
@@ -85,7 +85,7 @@ TEST_F(Atoms, AnchorsAlignmentsAndRotationsCycle) {
     EXPECT_THAT(pose.WorldScale(), Near(Vector3(0.585f)));
 }
 
-TEST_F(Atoms, AnAtomMovedUpToAParentWithoutItsFaceStaysPut) {
+TEST_F(DesignAtoms, AnAtomMovedUpToAParentWithoutItsFaceStaysPut) {
     const AtomElement& base = Stand(Shape::TetrahedronSolid);
     const AtomElement& middle = Attach(base, 1);
     Kiln::Transform& tip = Attach(middle, kCubeTop).Transform();
@@ -101,7 +101,7 @@ TEST_F(Atoms, AnAtomMovedUpToAParentWithoutItsFaceStaysPut) {
     EXPECT_EQ(CountLogged("Supplied hit face"), 1);
 }
 
-TEST_F(Atoms, ScalingAChainTapersItToTheSmallestSize) {
+TEST_F(DesignAtoms, ScalingAChainTapersItToTheSmallestSize) {
     const AtomElement& base = Stand();
     const AtomElement& middle = Attach(base, kCubeTop);
     const AtomElement& tip = Attach(middle, kCubeTop);
@@ -111,15 +111,15 @@ TEST_F(Atoms, ScalingAChainTapersItToTheSmallestSize) {
     EXPECT_THAT(tip.Transform().Position(), Near({0, 1.75f, 0}));
 }
 
-TEST_F(Atoms, UniqueIDsNeverRepeat) {
+TEST_F(DesignAtoms, UniqueIDsNeverRepeat) {
     for (const int id : {65535, 3, 0, 1, 65534}) Load(static_cast<std::uint16_t>(id));
     for (int i = 0; i < 3; ++i) Stand();
     std::set<int> ids;
-    for (const AtomElement* atom : DesignerApp::Atoms()) ids.insert(atom->_atomUID);
+    for (const AtomElement* atom : Atoms()) ids.insert(atom->_atomUID);
     EXPECT_THAT(ids, ElementsAre(0, 1, 2, 3, 4, 5, 65534, 65535));
 }
 
-TEST_F(Atoms, PlanarStreamsFollowTheWorldAndTheShape) {
+TEST_F(DesignAtoms, PlanarStreamsFollowTheWorldAndTheShape) {
     Settings().EnableMeshPlanarStreams = Settings().EnableMeshPlanarTangents = true;
     const AtomElement& atom = Stand(Shape::HexahedronSolid, {2, 0, 4});
     const auto drawn = [&] { return atom.GetComponent<Kiln::MeshRenderer>()->SharedMesh(); };
@@ -128,7 +128,7 @@ TEST_F(Atoms, PlanarStreamsFollowTheWorldAndTheShape) {
     EXPECT_EQ(drawn()->Tangents().size(), 288u);
 }
 
-TEST_F(Atoms, TheDeepestChainIsClonedScaledAndErased) {
+TEST_F(DesignAtoms, TheDeepestChainIsClonedScaledAndErased) {
     constexpr int kDepth = 65535;
     BuildChain(kDepth);
     Kiln::Transform& root = Design().CreationRoot().Child(0);
@@ -143,10 +143,10 @@ TEST_F(Atoms, TheDeepestChainIsClonedScaledAndErased) {
     EXPECT_EQ(Design().GetNumberOfAtoms(), 0);
 }
 
-TEST_F(Atoms, TheTestComponentPicksTheShapeItStood) {
+TEST_F(DesignAtoms, TheTestComponentPicksTheShapeItStood) {
     const auto& probe = Kiln::CreateObject("Probe").AddComponent<PrimitiveManager>();
     Skip(2);
-    EXPECT_EQ(probe.SelectedPrimitive(), &DesignerApp::Atoms().at(0)->Object());
+    EXPECT_EQ(probe.SelectedPrimitive(), &Atoms().at(0)->Object());
 }
 
 }  // namespace

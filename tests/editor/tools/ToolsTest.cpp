@@ -1,0 +1,194 @@
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "editor/DesignerTags.h"
+#include "editor/atoms/AtomCloneDetatch.h"
+#include "editor/project/TrophyProject.h"
+#include "editor/project/UndoSystem.h"
+#include "editor/shapes/PlatonicDatabase.h"
+#include "editor/tools/EnumEventAssets.h"
+#include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "presentation/stage/CameraPostRender.h"
+#include "support/DesignerApp.h"
+#include "support/Near.h"
+#include "ui/designer/ToolPanelChainOptions.h"
+#include "ui/popups/GenericDialogPopup.h"
+
+namespace {
+
+using namespace Tarvanic::Orivale;
+using Kiln::Vector3;
+using Orivale3D::DesignStudio::IFX::CameraPostRender;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr int kCubeTop = 20;
+
+class DesignerTools : public testing::Test, public DesignerApp {
+protected:
+    /// Three cubes on one another at the origin, with the camera resting on the middle one.
+    void BuildTower() {
+        for (const float y : {0.f, 1.f, 2.f}) Use(Tool::Platonic, {0, y, 0});
+    }
+    /// A point on the side of the tower that faces the camera.
+    static Vector3 Side(int storey) { return {-0.5f, static_cast<float>(storey) + 0.5f, 0}; }
+    void Answer(bool confirmed) {
+        Find<UI::ToolPanelChainOptions>().ButtonSelectedLeftRight(confirmed);
+        Wait(1);
+    }
+    static bool IsDialogShown() { return Kiln::FindComponent<UI::GenericDialogPopup>(); }
+
+    /// What the combined meshes and the atoms that draw themselves add up to, against what the design holds.
+    static void ExpectEveryAtomDrawnOnce() {
+        int expected = 0, drawn = 0;
+        Vector3 expectedSum, drawnSum;
+        const auto add = [](const Kiln::MeshRenderer& renderer, int& count, Vector3& sum) {
+            count += renderer.SharedMesh()->VertexCount();
+            for (const Vector3& vertex : renderer.SharedMesh()->Vertices())
+                sum += renderer.Transform().TransformPoint(vertex);
+        };
+        for (const AtomElement* atom : Atoms()) add(*atom->GetComponent<Kiln::MeshRenderer>(), expected, expectedSum);
+        for (const auto* renderer : Kiln::FindComponents<Kiln::MeshRenderer>()) {
+            const bool ofDesign = renderer->Object().Layer() == DesignerLayers::kPrimitivesCreation ||
+                                  renderer->Name().starts_with("MeshContainer");
+            if (ofDesign && renderer->IsEnabled()) add(*renderer, drawn, drawnSum);
+        }
+        ASSERT_EQ(drawn, expected);
+        ASSERT_THAT(drawnSum, Near(expectedSum, 1 + 1e-4f * glm::length(expectedSum)));
+        ASSERT_EQ(Design().GetNumberOfAtoms(), std::ssize(Atoms()));
+    }
+};
+
+TEST_F(DesignerTools, TapsStandShapesOnTheGridAndOnFaces) {
+    Use(Tool::Platonic, {0.4f, 0, -1.3f});
+    Tools().SetPrimitive(::Orivale::EnumEventAssets::EnumEventAsset_PlatonicType(Shape::OctahedronFrame));
+    Tools().SetShapeSize(4);
+    Use(Tool::Platonic, {0.3f, 1, -1.2f});
+    EXPECT_THAT(AtomPositions(), ElementsAre(Near({0, 0, -1}), Near({0, 1, -1})));
+    EXPECT_EQ(Atoms()[1]->Name(), "OctahedronFrame_2");
+    EXPECT_THAT(Atoms()[1]->Transform().WorldScale(), Near(Vector3(1.17f)));
+    EXPECT_TRUE(TrophyProject::IsTrophyDirty());
+
+    Orbit().CameraRestoreViewPoint({.pan = 0, .pitch = 60, .zoomDistance = 50});
+    Use(Tool::Platonic, {15, 0, 0});  // ground, but beyond the grid
+    EXPECT_EQ(Atoms().size(), 2u);
+}
+
+TEST_F(DesignerTools, EachSingleAtomToolActsOnTheTappedAtom) {
+    BuildTower();
+    const Kiln::Ref<AtomElement> middle = Atoms()[1];
+    const auto tapMiddle = [&](Tool tool) { Use(tool, middle->Transform().TransformPoint({0, 0, 0.85f})); };
+    Settings().AutoFocus = false;
+    Orbit().CameraRestoreViewPoint({.pan = 45, .pitch = 0, .zoomDistance = 6, .camCurrentPosition = {0, 1.5f, 0}});
+    for (const Tool tool : {Tool::SwapMesh, Tool::Position, Tool::Alignment, Tool::Rotate}) tapMiddle(tool);
+    EXPECT_EQ(middle->_atomTypeID, Shape::HexahedronFrame);
+    EXPECT_THAT((std::array{middle->_offsetIndex, middle->_upIndex, middle->_rotationIndex}), ElementsAre(1, 1, 3));
+
+    tapMiddle(Tool::Reset);
+    tapMiddle(Tool::Erase);
+    EXPECT_THAT(AtomPositions(), ElementsAre(Near({0, 0, 0}), Near({0, 2, 0})));
+}
+
+TEST_F(DesignerTools, AChainIsErasedOnlyOnceThatIsConfirmed) {
+    BuildTower();
+    Use(Tool::ChainErase, Side(1));
+    EXPECT_TRUE(Find<CameraPostRender>().IsEnabled());
+    Answer(false);
+    EXPECT_FALSE(Find<CameraPostRender>().IsEnabled());
+    EXPECT_EQ(Atoms().size(), 3u);
+
+    Use(Tool::ChainErase, Side(1));
+    Answer(true);
+    EXPECT_THAT(AtomPositions(), ElementsAre(Near({0, 0, 0})));
+}
+
+TEST_F(DesignerTools, AClonedChainAttachesToFacesAndToTheGround) {
+    BuildTower();
+    Use(Tool::ChainClone, Side(1));
+    Answer(true);
+    EXPECT_EQ(Tools().ActiveFunction(), Tool::ChainAttach);
+    Use(Tool::ChainAttach, Side(1));
+    Use(Tool::ChainAttach, {1, 0, -2});
+    EXPECT_THAT(AtomPositions(), ElementsAre(Near({0, 0, 0}), Near({0, 1, 0}), Near({0, 2, 0}), Near({-0.5f, 1.5f, 0}),
+                                             Near({-1.5f, 1.5f, 0}), Near({1, 0, -2}), Near({1, 1, -2})));
+}
+
+TEST_F(DesignerTools, TheCapRefusesShapesAndClonesWithADialog) {
+    Settings().CapMaxNumberOfPrimitives = 3;
+    BuildTower();
+    EXPECT_FALSE(IsDialogShown());
+    for (const Tool tool : {Tool::Platonic, Tool::ChainClone}) {
+        Use(tool, Side(2));
+        EXPECT_EQ(Atoms().size(), 3u);
+        ASSERT_TRUE(IsDialogShown());
+        Find<UI::GenericDialogPopup>().ClosePopup();
+        Wait(1);
+    }
+}
+
+TEST_F(DesignerTools, NoToolActsWhileAnUndoLoads) {
+    BuildTower();
+    Settings().ImportPerFrameNumOfAtoms = 1;
+    Find<UndoSystem>().ExecuteUndo();
+    Find<SelectedPrimitiveManager>().m_SelectedPrimitive = Atoms().at(0)->Object();
+    Tools().DeletePrimitive();
+    Tools().AddPrimitive({400, 100});
+    WaitForDesign();
+    EXPECT_EQ(Atoms().size(), 2u);
+}
+
+TEST_F(DesignerTools, TheCombinerMergesSixteenAtATime) {
+    BuildChain(1);
+    for (int i = 0; i < 15; ++i) Attach(*Atoms().back(), i == 0 ? 1 : kCubeTop);
+    EXPECT_THAT(Design().GetCombinerInfo(), StartsWith("CombinerMk2: PrimitiveCache: 15  Vertices: 1080\n"));
+    Attach(*Atoms().back(), kCubeTop);
+    EXPECT_EQ(
+        Design().GetCombinerInfo(),
+        "CombinerMk2: PrimitiveCache: 0  Vertices: 0\nContainer: 0  Primitives: 17  Vertices: 1164  Dirty: False\n");
+}
+
+TEST_F(DesignerTools, AfterAnyEditsEveryAtomIsDrawnOnceWhereItStands) {
+    Settings().EnableMeshUploadData = false;  // keeps the combined vertices readable
+    Settings().MaxVerticesPerContainer = 4000;
+    BuildBranchingDesign(80);
+    PlaceDefaultPrimitive& tools = Tools();
+    std::mt19937 random(4);
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        if (Atoms().size() < 10 || Atoms().size() > 300) BuildBranchingDesign(80);
+        const AtomElement& atom = *Atoms()[random() % Atoms().size()];
+        auto& picker = Find<SelectedPrimitiveManager>();
+        picker.m_SelectedPrimitive = atom.Object();
+        picker.m_RayCastHitInfo = {.object = atom.Object(), .triangleIndex = static_cast<int>(random() % 4)};
+        tools.SetPrimitive(Primitives::kAllShapes[random() % Primitives::kShapeCount]);
+        switch (const auto tool = static_cast<Tool>(random() % 10)) {
+            case Tool::ChainErase: tools.DeletePrimitiveChain(); break;
+            case Tool::ChainClone: tools.DetachClonePrimitiveChain(); break;
+            default: tools.SetFunction(tool); tools.AddPrimitiveOrDelete({});
+        }
+        if (step % 7 == 0) Find<UndoSystem>().ExecuteUndo();
+        WaitForDesign();
+        ASSERT_NO_FATAL_FAILURE(ExpectEveryAtomDrawnOnce());
+    }
+    EXPECT_EQ(CountLogged("Does not exist") + CountLogged("already exists"), 0);
+}
+
+TEST(EnumEventAssets, AreAuthoredInAnEditorAndReadOnlyElsewhere) {
+    using Tool = DesignerApp::Tool;
+    ::Orivale::EnumEventAssets::EnumEventAsset_ToolFunction asset(Tool::Erase, "EraseTool");
+    {
+        TestApp app;
+        asset.AssignDefaultEnum("ChainClone");
+        EXPECT_EQ(asset.Value(), Tool::Erase);
+        EXPECT_EQ(app.CountLogged("EnumEventAssetRecord: EraseTool"), 1);
+    }
+    TestApp editor({.kind = Kiln::PlatformKind::MacEditor});
+    asset.AssignDefaultEnum("ChainClone");
+    EXPECT_EQ(asset.Value(), Tool::ChainClone);
+    EXPECT_THROW(asset.AssignDefaultEnum("Hammer"), std::invalid_argument);
+}
+
+}  // namespace
