@@ -1,5 +1,6 @@
 #include "app/interface/OptionsPanel.h"
 
+#include "app/developer/DeveloperSettingsPage.h"
 #include "app/kit/Dialogs.h"
 #include "designfiles/sharing/NativeSharingTrophyAsOBJ.h"
 #include "presentation/stage/EnvironmentManager.h"
@@ -50,7 +51,8 @@ void AddSliders(Widget page, UserSetting_Main& main) {
     focus.slider.ValueChanged.Subscribe(main, &UserSetting_Main::SetAutoFocusSetting);
 
     AddSection(page, "Picture");
-    Bind(SettingRow(page, "Background", 0, 2, true), &UserSetting_BackgroundColor::SetBackgroundColor).m_EnvironmentManager = FindComponent<EnvironmentManager>();
+    Bind(SettingRow(page, "Background", 0, 2, true), &UserSetting_BackgroundColor::SetBackgroundColor)
+        .m_EnvironmentManager = FindComponent<EnvironmentManager>();
     Bind(SettingRow(page, "Material quality", 0, 1, true), &UserSetting_ShaderQuality::SetShaderQuality);
     Bind(SettingRow(page, "Pixel size", 1, 2), &UserSetting_ResolutionScale::SetResolutionScale);
 
@@ -73,20 +75,26 @@ void AddButtons(Widget page, UserSetting_Main& main, PanelOptions& options) {
     constexpr ButtonStyle kStyle = ButtonStyle::Secondary;
     const Widget buttons = Box(page, "Buttons").Column(8, {.top = 14, .bottom = 14});
     main.m_ButtonOBJShareViaFileIO = PushButton(buttons, "file_download", "export as OBJ", kStyle, ExportObj).Object();
-    main.m_ButtonOBJShareViaMail = PushButton(buttons, "mail", "mail as OBJ", kStyle, [] { FindComponent<NativeSharingTrophyAsOBJ>()->ShareTrophyAsObjViaMail(); }).Object();
+    main.m_ButtonOBJShareViaMail = PushButton(buttons, "mail", "mail as OBJ", kStyle, [] {
+                                       FindComponent<NativeSharingTrophyAsOBJ>()->ShareTrophyAsObjViaMail();
+                                   }).Object();
 
     const Widget row = Box(buttons, "Row").Row(8);
     auto& privacy = row.Add<ButtonOpenPrivacyPolicy>();
-    privacy.m_PrivacyPolicyS169 = privacy.m_PrivacyPolicyM169 = TextSheet("Privacy policy", "privacy-policy", Form::Compact);
+    privacy.m_PrivacyPolicyS169 = privacy.m_PrivacyPolicyM169 =
+        TextSheet("Privacy policy", "privacy-policy", Form::Compact);
     privacy.m_PrivacyPolicyXL43 = TextSheet("Privacy policy", "privacy-policy", Form::Large);
     PushButton(row, "policy", "privacy policy", kStyle, [&privacy] { privacy.OpenPrivacyPolicy(); }).Grow(1.6F);
     PushButton(row, "logout", "quit", kStyle, UserSetting_Main::QuitButton).Grow();
 
-    PushButton(buttons, "code", "developer settings", kStyle, [&options] { options.OpenDevSettings(); }).Add<UIShowDeveloperInfo>();
+    PushButton(buttons, "code", "developer settings", kStyle, [&options] {
+        options.OpenDevSettings();
+    }).Add<UIShowDeveloperInfo>();
 }
 
 SceneObject& BuildUserPage(Widget parent, PanelOptions& options) {
-    const Widget page = ScrollColumn(parent, "User Settings", 0, {.left = Theme::kMargin, .right = Theme::kMargin, .bottom = Theme::kGap});
+    const Widget page = ScrollColumn(parent, "User Settings", 0,
+                                     {.left = Theme::kMargin, .right = Theme::kMargin, .bottom = Theme::kGap});
     SceneObject& view = page.Frame().Parent()->Object();
     auto& main = view.AddComponent<UserSetting_Main>();
     AddSliders(page, main);
@@ -112,10 +120,12 @@ RectTransform& BuildOptionsPanel(SceneObject& parent) {
     Box(content, "Background").Stretch({.right = -kFar}).Fill(Theme::kPanel);
     const Widget column = Box(content, "Column").Stretch().Column(0);
     Divider(column);
-    TitleBar(Box(column, "Heading").Column(0, {.left = Theme::kMargin, .right = Theme::kGap, .top = 8}), "Options", close);
+    TitleBar(Box(column, "Heading").Column(0, {.left = Theme::kMargin, .right = Theme::kGap, .top = 8}), "Options",
+             close);
 
     options.m_PanelOptionsRef = content.Object();
     options.m_ScrollRectUserSettings = BuildUserPage(column, options);
+    options.m_ScrollRectDevSettings = BuildDeveloperSettingsPage(column, options);
     content.Object().SetActive(false);
     return panel.Frame();
 }

@@ -12,6 +12,11 @@ public:
     float m_Intensity = 1;
     /// 0 casts no shadow.
     float m_ShadowStrength = 1;
+    bool m_CastsShadows = true;
+    /// How far a surface is lifted towards the light before its shadow is looked up, in texels of the shadow map.
+    float m_ShadowBias = 0;
+    /// Multiplies the lift along the surface's normal.
+    float m_ShadowNormalBias = 1;
 
 private:
     void OnEnable() override;

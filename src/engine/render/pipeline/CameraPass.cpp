@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/ImageEffectLogging.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -83,7 +84,7 @@ void CameraPass::SetLightValues() {
     const Light* light = RenderLists::Get().m_Light;
     if (light && !light->IsActiveAndEnabled()) light = nullptr;
     const QualityLevel& level = QualitySettings::Get().CurrentLevel();
-    const float strength = light && level.shadowMapSize > 0 ? light->m_ShadowStrength : 0;
+    const float strength = light && light->m_CastsShadows && level.shadowMapSize > 0 ? light->m_ShadowStrength : 0;
     if (!s_ShadowMap->Depth()) s_ShadowMap->Update({}, {}, 1);  // shaders need a map to sample even without shadows
     if (strength > 0 && !m_Renderers.empty())
         s_ShadowMap->Update(m_Renderers, light->Transform().Rotation(), level.shadowMapSize);
@@ -91,9 +92,11 @@ void CameraPass::SetLightValues() {
     SetGlobal("_ToLight", light ? -light->Transform().Forward() : kUp);
     SetGlobal("_LightColor", light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{});
     SetGlobal("_ShadowMap", s_ShadowMap->Depth());
-    SetGlobal("_WorldToShadow", s_ShadowMap->WorldToMap());
+    const float texel = s_ShadowMap->TexelSize();
+    const Vector3 lift = light ? -light->Transform().Forward() * light->m_ShadowBias * texel : Vector3{};
+    SetGlobal("_WorldToShadow", s_ShadowMap->WorldToMap() * Compose(lift, {}, Vector3{1}));
     const float softness = level.softShadows ? 1 / static_cast<float>(s_ShadowMap->Depth()->Width()) : 0;
-    SetGlobal("_Shadow", Vector3{strength, s_ShadowMap->TexelSize(), softness});
+    SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias : 1), softness});
     SetGlobal("_Environment", RenderSettings::Get().environment);
 }
 
@@ -153,6 +156,7 @@ void CameraPass::ApplyEffects(std::shared_ptr<RenderTexture> picture, const std:
     const std::shared_ptr<RenderTexture> scene = picture;  // keeps the depth texture out of the pool
     for (ImageEffect* effect : effects) {
         const auto next = effect == effects.back() && fillsTarget ? nullptr : RenderTexture::Temporary(picture->Size());
+        ImageEffectLogging::Report(*effect, *picture, next ? next.get() : target);
         Guarded([&] { effect->Process(picture, next ? next.get() : target); });
         picture = next;
     }
