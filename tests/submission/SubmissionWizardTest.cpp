@@ -1,0 +1,314 @@
+#include <gmock/gmock.h>
+
+#include "app/submission/Submission.h"
+#include "editor/project/TrophyProject.h"
+#include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/TextInput.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/render/Camera.h"
+#include "foundation/bytes/Base64.h"
+#include "submission/competition/CompetitionInfo.h"
+#include "submission/entry/SubmitToServer.h"
+#include "submission/network/WWWClient.h"
+#include "submission/wizard/TrophySubmissionProcess.h"
+#include "submission/wizard/stages/StageOptionalPhoto.h"
+#include "support/AwaitServer.h"
+#include "support/DesignerApp.h"
+#include "support/OnScreen.h"
+#include "support/StandInServer.h"
+
+namespace {
+
+using namespace testing;
+using namespace Kiln;
+using namespace OnScreen;
+using namespace Orivale::Submission;
+using Tarvanic::Orivale::TrophyProject;
+using Fault = StandInServer::Reply::Fault;
+using Bytes = std::vector<std::uint8_t>;
+
+/// Fades advance by at most one display frame a step, so they last longer than they do on a screen.
+constexpr double kFadeSeconds = 0.7;
+
+Bytes BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+/// The designer with 30 shapes, while the stand-in server has the competition open.
+class Submission : public Test {
+protected:
+    Submission() {
+        EXPECT_TRUE(Files::WriteText(m_App.DataFolder() / "config.json", m_Server.Configuration()));
+        m_App.Restart();
+        m_App.OpenDesigner();
+        m_App.Settings().CapSubmissionSnapshotDimension = 128;
+        m_App.BuildBranchingDesign(TrophyProject::kMinAtomsForSubmission);
+        EXPECT_TRUE(m_App.WaitUntil([] { return Status().IsFetching() || Status().m_CompetitionActive; }));
+        EXPECT_TRUE(AwaitServer(m_App, [] { return Status().m_CompetitionActive; }));
+        m_App.Wait(kFadeSeconds);
+        Tap("ok");
+        m_App.Wait(kFadeSeconds);
+    }
+
+    static Tarvanic::Orivale::Network::CompetitionInfo& Status() {
+        return *Tarvanic::Orivale::Network::CompetitionInfo::Instance();
+    }
+
+    void Tap(const std::string& name) {
+        m_App.Tap(CentreOf(name));
+        m_App.Wait(kFadeSeconds);
+    }
+
+    void Fill(const std::string& field, const std::string& text) {
+        Tap(field);
+        m_App.Type(text);
+    }
+
+    static void Choose(const std::string& list, const std::string& option) {
+        Dropdown& dropdown = *Named(list)->GetComponent<Dropdown>();
+        dropdown.SetValue(static_cast<int>(std::ranges::find(dropdown.Options(), option) - dropdown.Options().begin()));
+    }
+
+    void OpenAtDescription() {
+        Tap("submit");
+        Tap("next");
+        m_App.Wheel(CentreOf("Rules Text"), -100);
+        m_App.Wait(kFadeSeconds);
+        Tap("agree");
+    }
+
+    void FillContact() {
+        Fill("First name", "Zoë 李");
+        Fill("E-mail address", "zoe@example.org");
+        Tap("I am 14 to 24 years old");
+        Tap("My details may be used as the privacy policy says");
+    }
+
+    void FillDetails() {
+        FillContact();
+        Choose("Age", "17");
+        Choose("Country", "Côte d'Ivoire");
+    }
+
+    void OpenAtSubmit() {
+        OpenAtDescription();
+        Tap("next");
+        Tap("next");
+        FillDetails();
+        Tap("next");
+    }
+
+    /// Taps the button, and waits for the request to end and for `next` to appear.
+    void Upload(const std::string& button, const std::string& next) {
+        m_App.Tap(CentreOf(button));
+        ASSERT_TRUE(
+            AwaitServer(m_App, [] { return !FindComponent<TarvanicStudios::Features::Networking::WWWClient>(); }));
+        ASSERT_TRUE(m_App.WaitUntil([&] { return Named(next); }));
+        m_App.Wait(kFadeSeconds);
+    }
+
+    std::vector<StandInServer::Request> Entries() const { return m_Server.Requests(StandInServer::kSubmitPath); }
+
+    void ExpectBackInTheDesigner() {
+        EXPECT_FALSE(FindComponent<TrophySubmissionProcess>(Search::IncludeInactive));
+        EXPECT_FALSE(m_App.Settings().AppInteractionIsLocked);
+        EXPECT_NE(Camera::Main()->m_CullingMask & ~Layers::Mask(Layers::kInterface), 0U);
+        EXPECT_THAT(m_App.Atoms(), SizeIs(30));
+    }
+
+    StandInServer m_Server;
+    DesignerApp m_App;
+};
+
+TEST_F(Submission, TheNoticeFollowsTheAlertAndASmallDesignIsRefused) {
+    EXPECT_THAT(Texts(), HasSubstr("Competition open, 12 days left."));
+    m_App.BuildBranchingDesign(29);
+    Tap("submit");
+    EXPECT_THAT(Texts(), HasSubstr("requires at least 30 shapes"));
+    EXPECT_FALSE(FindComponent<TrophySubmissionProcess>());
+}
+
+TEST_F(Submission, AFullEntryArrivesIntact) {
+    OpenAtDescription();
+    Fill("Description", "A <b>spire</b> 🏆");
+    Tap("next");
+    m_App.Platform().m_FileToPick = ImageCodec::EncodePng(Bitmap{30, 20});
+    Tap("album");
+    Tap("next");
+    FillDetails();
+    Choose("Gender (optional)", "Self-describe");
+    m_App.Skip();
+    Fill("In your own words", "Agender");
+    Tap("next");
+    Upload("submit design", "done");
+    EXPECT_THAT(Texts(), Not(HasSubstr("failed")));
+
+    ASSERT_THAT(Entries(), SizeIs(1));
+    const StandInServer::Request entry = Entries()[0];
+    EXPECT_THAT(entry.PartNames(), ElementsAre("email", "firstName", "ageGroup", "entryYear", "languageID", "regionID",
+                                               "age", "country", "gender", "genderSelf", "id", "hash", "design",
+                                               "snapshot", "designDescription", "designPhoto"));
+    for (const auto& [name, text] : std::map<std::string, std::string>{{"firstName", "Zoë 李"},
+                                                                       {"ageGroup", "14-24"},
+                                                                       {"entryYear", "2027"},
+                                                                       {"age", "17"},
+                                                                       {"country", "Côte d'Ivoire"},
+                                                                       {"genderSelf", "Agender"},
+                                                                       {"designDescription", "A <b>spire</b> 🏆"}}) {
+        EXPECT_EQ(entry.Part(name).content, text);
+    }
+    EXPECT_TRUE(entry.HasValidCheckHash());
+    EXPECT_EQ(m_App.CountLogged(StandInServer::kFirstSalt), 0);
+    EXPECT_THAT(entry.Part("snapshot"), FieldsAre(_, _, "preview.jpg", "image/jpeg"));
+    EXPECT_EQ(ImageCodec::Decode(BytesOf(entry.Part("designPhoto").content))->width, 30);
+
+    // Each of the four views shows something that its corner does not.
+    const Bitmap views = *ImageCodec::Decode(BytesOf(entry.Part("snapshot").content));
+    ASSERT_EQ(views.width, 128);
+    for (const Vector2Int& corner : {Vector2Int{0, 0}, {64, 0}, {0, 64}, {64, 64}}) {
+        int differing = 0;
+        for (int i = 0; i < 64 * 64; ++i) {
+            const int red = views.At(corner.x + i % 64, corner.y + i / 64)[0];
+            differing += std::abs(red - views.At(corner.x + 2, corner.y + 61)[0]) > 40;
+        }
+        EXPECT_GT(differing, 50);
+    }
+
+    Tap("done");
+    ExpectBackInTheDesigner();
+    const auto received = m_App.DataFolder() / "received.obz";
+    ASSERT_TRUE(Files::Write(received, TarvanicStudios::Core::Base64::Decode(entry.Part("design").content).value()));
+    m_App.BuildBranchingDesign(2);
+    m_App.Find<TrophyProject>().ImportTrophyFile(received);
+    m_App.WaitForDesign();
+    EXPECT_THAT(m_App.Atoms(), SizeIs(30));
+}
+
+TEST_F(Submission, TheLeastEntryGoesOutEvenWhenTheDiskIsFull) {
+    ASSERT_TRUE(m_App.Find<TrophyProject>().SaveCompleteTrophy("test", false, false, true));
+    const std::string savedAs = m_App.Find<TrophyProject>().CurrentTrophyFileName();
+    m_App.Platform().m_DiskIsFull = true;
+    OpenAtSubmit();
+    Upload("submit design", "done");
+
+    const StandInServer::Request entry = Entries().at(0);
+    EXPECT_EQ(entry.form.back().name, "snapshot");
+    EXPECT_EQ(entry.Part("gender").content, "Unanwsered");
+    EXPECT_EQ(entry.Part("genderSelf").content, "Unanwsered");
+    EXPECT_THAT(entry.Part("design").content, StartsWith("Y29tLm9yaXZhbGUub2J6"));
+    EXPECT_TRUE(Files::IsFile(m_App.DataFolder() / "MyTrophies" / (savedAs + ".obz")));
+}
+
+TEST_F(Submission, EachFailureIsShownOnceAsPlainText) {
+    const auto expectFailure = [&](const std::string& reason) {
+        EXPECT_THAT(FindObjects([](const SceneObject& o) { return o.Name() == "Text Block"; }), SizeIs(1));
+        EXPECT_THAT(Texts(), AllOf(HasSubstr("Sorry the submission failed."), HasSubstr(reason)));
+        Tap("done");
+        ExpectBackInTheDesigner();
+        EXPECT_FALSE(TrophyProject::IsTrophyDirty());
+    };
+    for (const auto& [reply, reason] : std::vector<std::pair<StandInServer::Reply, std::string>>{
+             {{.body = "<size=900>Unsuccessful<br>\xff"}, "<size=900>Unsuccessful<br>"},
+             {{.body = "SUCCESS", .status = 500}, "HTTP error 500"},
+             {{.body = "SUCCESS", .fault = Fault::Cut}, "remaining"}}) {
+        m_Server.Answer(StandInServer::kSubmitPath, reply);
+        OpenAtSubmit();
+        Upload("submit design", "done");
+        expectFailure(reason);
+    }
+    EXPECT_NE(Entries().at(0).Part("id").content, Entries().at(1).Part("id").content);
+
+    OpenAtSubmit();
+    m_App.Find<Tarvanic::Orivale::Network::SubmitToServer>().m_SubmissionURL = StandInServer{}.Address();
+    Upload("submit design", "done");
+    expectFailure("connect");
+
+    m_Server.Answer(StandInServer::kSubmitPath, {.fault = Fault::Stall});
+    OpenAtSubmit();
+    Tap("submit design");
+    Tap("close");  // which the blocker keeps from acting
+    ASSERT_TRUE(m_App.WaitUntil([] { return Named("done"); }, 30));
+    m_App.Skip();
+    expectFailure("Request Timed Out");
+}
+
+TEST_F(Submission, UnreadRulesOrAnIncompleteFormStopTheEntry) {
+    Tap("submit");
+    Tap("next");
+    Tap("agree");
+    EXPECT_EQ(m_App.Find<TrophySubmissionProcess>().CurrentStage(), SubmissionStage::Rules);
+    Tap("close");
+
+    m_App.Platform().m_NetworkIsReachable = false;
+    OpenAtDescription();
+    Tap("next");
+    Tap("next");
+    FillContact();
+    Tap("next");
+    EXPECT_FALSE(Named("submit design"));
+    EXPECT_THAT(Texts(), HasSubstr("stages have not been completed"));
+
+    Tap("back");
+    Choose("Age", "24");
+    Choose("Country", "Other");
+    Tap("next");
+    EXPECT_TRUE(Named("submit design"));
+    EXPECT_THAT(Texts(), AllOf(Not(HasSubstr("stages have not been completed")), HasSubstr("no internet connection")));
+}
+
+TEST_F(Submission, DescriptionAndPhotoAreKeptUntilDeleted) {
+    const auto description = m_App.DataFolder() / "Submission/description.txt";
+    const auto photo = m_App.DataFolder() / "Submission/photo.jpg";
+    OpenAtDescription();
+    Fill("Description", "é🏆");
+    Tap("next");
+    EXPECT_THAT(*Files::Read(description), ElementsAre(0xFF, 0xFE, 0xE9, 0, 0x3C, 0xD8, 0xC6, 0xDF));
+    for (const Bytes& file : {ImageCodec::EncodePng(Bitmap{30, 20}), BytesOf("\xff\xd8 no picture"), Bytes{}}) {
+        m_App.Platform().m_FileToPick = file;
+        Tap("album");
+    }
+    EXPECT_EQ(m_App.CountLogged("PickImageFinished Failed  - Failed"), 1);
+    EXPECT_EQ(m_App.CountLogged("PickImageFinished Failed - Cancelled"), 1);
+    Tap("close");
+
+    OpenAtDescription();
+    EXPECT_EQ(Named("Description")->GetComponent<TextInput>()->Text(), "é🏆");
+    Tap("clear");
+    Tap("next");
+    EXPECT_EQ(m_App.Find<StageOptionalPhoto>().MediaPhotoJpgBytes(), *Files::Read(photo));
+    Tap("remove");
+    EXPECT_FALSE(Files::IsFile(description) || Files::IsFile(photo));
+}
+
+TEST_F(Submission, ClosingDuringTheOpeningFadeLeavesTheCameraAlone) {
+    const LayerMask mask = Camera::Main()->m_CullingMask;
+    m_App.Find<TrophyProject>().RequestSubmitTrophyDesign();
+    m_App.Skip(3);
+    m_App.Find<TrophySubmissionProcess>().CloseSubmission();
+    m_App.Wait(1);
+    EXPECT_EQ(Camera::Main()->m_CullingMask, mask);
+    ExpectBackInTheDesigner();
+}
+
+TEST_F(Submission, TheSingleDialogSendsTheShortForm) {
+    for (const auto& [reply, result] : {std::pair{"success", "Thank you"}, {"unsuccessful", "The submission failed"}}) {
+        m_Server.Answer(StandInServer::kSubmitPath, {reply});
+        Instantiate(Orivale::App::SubmissionDialog());
+        m_App.Wait(kFadeSeconds);
+        Tap("agree");
+        m_App.Wait(kFadeSeconds);
+        EXPECT_FALSE(Named("upload")->GetComponent<Button>()->IsInteractable());
+        FillContact();
+        Upload("upload", result);
+        Tap("continue");
+        EXPECT_FALSE(Named("Submission Dialog"));
+        ExpectBackInTheDesigner();
+    }
+    ASSERT_THAT(Entries(), SizeIs(2));
+    EXPECT_THAT(Entries()[0].PartNames(), ElementsAre("email", "firstName", "ageGroup", "entryYear", "languageID",
+                                                      "regionID", "id", "hash", "design", "snapshot"));
+    EXPECT_TRUE(Entries()[0].HasValidCheckHash());
+}
+
+}  // namespace
