@@ -76,17 +76,18 @@ float Band(float low, float high) { return Edge(low, d.y, 0.01) - Edge(high, d.y
 
 vec3 Radiance() {
 #if PASS == 0  // studio
-    return Gradient(vec3(0.2, 0.19, 0.18), vec3(0.42, 0.42, 0.45), vec3(0.3, 0.31, 0.35)) +
-           vec3(4.2, 4.0, 3.7) * Panel(-130.0, 32.0, vec2(0.5, 0.36)) +
-           vec3(2.0, 2.1, 2.4) * Panel(115.0, 5.0, vec2(0.22, 0.62)) +
-           vec3(2.0, 2.0, 2.0) * Panel(10.0, 42.0, vec2(0.75, 0.3)) +
-           vec3(1.5, 1.45, 1.35) * Panel(-65.0, -5.0, vec2(0.14, 0.55)) +
-           vec3(1.3, 1.2, 1.05) * (Lamp(-165.0, -28.0, 0.3) + Lamp(70.0, -35.0, 0.25) * 0.6);
+    // Flat facets each mirror one small patch, so the room is busy with lights of every size, low ones included.
+    vec3 room = Gradient(vec3(0.1, 0.095, 0.09), vec3(0.2, 0.2, 0.22), vec3(0.2, 0.21, 0.24));
+    room *= 1.0 + 2.0 * Billows(d * 2.5) * Detail(0.5);
+    room += vec3(3.6, 3.45, 3.2) * Panel(-110.0, 32.0, vec2(0.42, 0.3)) + vec3(1.9, 2.0, 2.3) * Panel(125.0, 5.0, vec2(0.16, 0.62)) +
+            vec3(1.9) * Panel(22.0, 44.0, vec2(0.6, 0.2)) + vec3(1.6, 1.55, 1.45) * Panel(-45.0, -12.0, vec2(0.11, 0.55)) +
+            vec3(1.4) * Panel(175.0, 0.0, vec2(0.1, 0.5));
+    return room + vec3(1.7, 1.55, 1.35) * (Lamp(-62.0, -42.0, 0.2) + Lamp(-150.0, -24.0, 0.2) + Lamp(150.0, -48.0, 0.2) * 0.55 + Lamp(80.0, -38.0, 0.16) * 0.5);
 #elif PASS == 1  // daylight
     vec3 sky = mix(Gradient(vec3(1.1), vec3(1.1, 1.35, 1.6), vec3(0.2, 0.48, 1.3)), vec3(2.3), Clouds());
     sky += vec3(30.0, 27.0, 22.0) * Lamp(-140.0, 52.0, 0.06) + vec3(1.6, 1.4, 1.1) * Lamp(-140.0, 52.0, 0.4);
     sky = mix(sky, vec3(0.42, 0.58, 0.78), Hills(0.08, 1.0));
-    vec3 meadow = vec3(0.27, 0.39, 0.15) * (1.0 + Billows(d * vec3(4, 14, 4)) * Detail(0.2));
+    vec3 meadow = vec3(0.3, 0.35, 0.17) * (1.0 + Billows(d * vec3(4, 14, 4)) * Detail(0.2));
     return mix(sky, mix(meadow, vec3(0.42, 0.55, 0.42), Edge(-0.05, d.y, 0.15)), Hills(0.02, 5.0));
 #elif PASS == 2  // sunset over the sea
     vec3 sky = mix(Gradient(vec3(1.5, 0.7, 0.35), vec3(1.9, 0.8, 0.36), vec3(0.3, 0.27, 0.66)), vec3(1.7, 0.75, 0.65), Clouds() * 0.8);
@@ -95,7 +96,7 @@ vec3 Radiance() {
     sea *= 1.0 + Billows(d * vec3(6, 50, 6)) * Detail(0.1);
     return mix(sea, sky, Edge(0.0, d.y, 0.003)) + vec3(1.4, 1.0, 0.9) * Lamp(-150.0, 15.0, 0.45);
 #elif PASS == 3  // floodlit arena
-    vec3 bowl = Gradient(vec3(0.1, 0.3, 0.13), vec3(0.16, 0.3, 0.24), vec3(0.04, 0.07, 0.2));
+    vec3 bowl = Gradient(vec3(0.14, 0.22, 0.14), vec3(0.22, 0.3, 0.25), vec3(0.04, 0.07, 0.2));
     bowl = mix(bowl, vec3(0.34, 0.27, 0.36) * (0.3 + 1.4 * mix(0.5, Noise(d * 70.0), Detail(0.02))), Band(0.0, 0.26));
     bowl += vec3(0.5, 1.3, 3.0) * Band(-0.04, 0.0) + vec3(5.0, 4.6, 3.8) * Band(0.27, 0.31) * Columns(24.0);
     for (float heading = 35.0; heading < 360.0; heading += 90.0) {
@@ -114,7 +115,7 @@ vec3 Radiance() {
     sky += max(curtain, 0.0) * mix(vec3(0.25, 2.2, 1.3), vec3(1.5, 0.4, 2.2), Edge(0.15, wave, 0.2));
     sky += vec3(12.0, 13.0, 15.0) * Lamp(-140.0, 40.0, 0.045) + vec3(1.3, 1.4, 1.9) * Lamp(-140.0, 25.0, 0.45);
     sky = mix(sky, vec3(0.1, 0.16, 0.3), Hills(0.09, 2.0));
-    return mix(sky, vec3(0.33, 0.48, 0.7) * (1.0 + Billows(d * vec3(3, 12, 3)) * Detail(0.2)), Hills(0.0, 0.0));
+    return mix(sky, vec3(0.4, 0.46, 0.62) * (1.0 + Billows(d * vec3(3, 12, 3)) * Detail(0.2)), Hills(0.0, 0.0));
 #endif
 }
 

@@ -14,6 +14,7 @@ uniform mat4 _ObjectToWorld;
 uniform mat4 _WorldToClip;
 uniform mat4 _CameraToWorld;
 out vec3 toEye;
+out vec3 warp;
 out vec3 shadowPoint;
 flat out vec3 facet;
 
@@ -21,11 +22,14 @@ void main() {
     vec4 world = _ObjectToWorld * vec4(position, 1.0);
     facet = normalize(mat3(_ObjectToWorld) * normal);
     toEye = _CameraToWorld[3].xyz - world.xyz;
+    // A flat facet would mirror one even patch of a distant room. This sweeps the reflection across it, as near lights do.
+    warp = 0.24 * sin(world.yzx * 1.1 + world.zxy * 0.6);
     shadowPoint = ShadowPoint(world.xyz, facet);
     gl_Position = _WorldToClip * world;
 }
 #else
 in vec3 toEye;
+in vec3 warp;
 in vec3 shadowPoint;
 flat in vec3 facet;
 uniform mat4 _CameraToWorld;
@@ -54,7 +58,7 @@ void main() {
 #endif
 
     vec3 v = normalize(toEye);
-    vec3 mirrored = reflect(-v, n);
+    vec3 mirrored = reflect(-v, n) + warp;
 #ifdef FLIP_REFLECTION
     mirrored.y = abs(mirrored.y);  // seen from below the ground, the design would reflect only the dark floor
 #endif
@@ -66,15 +70,15 @@ void main() {
     vec3 specular = mix(vec3(0.05), _Color.rgb, metallic);
     specular += (1.0 - specular) * grazing * grazing * (1.0 - roughness) * 0.6;
     // Metal keeps a little diffuse light, so that no facet goes black against a dark surrounding.
-    vec3 diffuse = _Color.rgb * (1.0 - 0.84 * metallic);
+    vec3 diffuse = _Color.rgb * (1.0 - 0.91 * metallic);
 
     float spread = roughness * roughness + 0.02;
     float off = dot(n, normalize(v + _ToLight));
     float lobe = spread / (off * off * (spread * spread - 1.0) + 1.0);
-    vec3 direct = _LightColor * facing * (diffuse * shade + specular * min(lobe * lobe * 0.2, 4.0) * sun);
+    vec3 direct = _LightColor * facing * (diffuse * shade + specular * min(lobe * lobe * 0.12, 2.5) * sun);
 
-    vec3 reflected = DecodeRadiance(textureLod(_Environment, mirrored, floor(roughness * kEnvironmentMips + 1.5)).rgb);
+    vec3 reflected = DecodeRadiance(textureLod(_Environment, mirrored, floor(roughness * kEnvironmentMips + 1.9)).rgb);
     vec3 ambient = DecodeRadiance(textureLod(_Environment, n, kEnvironmentMips - 1.0).rgb);
-    result = vec4(Display(direct + (reflected * specular + ambient * diffuse * 0.7) * (0.4 + 0.6 * shade)), 1.0);
+    result = vec4(Display(direct + (reflected * specular * 1.15 + ambient * diffuse * 0.6) * (0.4 + 0.6 * shade)), 1.0);
 }
 #endif

@@ -30,7 +30,7 @@ void BuildInterface() {
     const ModeCanvas designer = BuildModeCanvas("Designer Canvas", layout.m_LayoutReferences[0]);
     BuildDesignerPanels(designer);
     const ModeCanvas studio = BuildModeCanvas("Studio Canvas", layout.m_LayoutReferences[1]);
-    // BuildStudioPanels(studio);
+    BuildStudioPanels(studio);
     for (const ModeCanvas* mode : {&designer, &studio}) mode->blocker.m_CanvasGroup.emplace_back(bar.controls);
 
     auto& modes = *Kiln::FindComponent<AppModeController>();

@@ -22,11 +22,11 @@ struct Finish {
 };
 
 constexpr std::array<Finish, kFinishNames.size()> kFinishes{{
-    {Color::Hex(0xFFCB66), 1, 0.74F, {3, 3}, 0.45F},
+    {Color::Hex(0xFFC766), 1, 0.74F, {3, 3}, 0.45F},
     {Color::Hex(0xEEF0F4), 1, 0.8F, {3, 3}, 0.35F},
-    {Color::Hex(0xD08A56), 1, 0.64F, {9, 9}, 0.8F},
-    {Color::Hex(0x767D89), 1, 0.66F, {2, 48}, 0.6F},
-    {Color::Hex(0xE4E1DA), 0, 0.9F, {2, 2}, 0.3F},
+    {Color::Hex(0xD9996B), 1, 0.64F, {9, 9}, 0.8F},
+    {Color::Hex(0x8F96A3), 1, 0.7F, {2, 32}, 0.22F},
+    {Color::Hex(0xD8D5CF), 0, 0.9F, {2, 2}, 0.3F},
 }};
 
 struct SurfaceMap {

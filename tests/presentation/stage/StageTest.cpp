@@ -1,0 +1,120 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "editor/finish/AtomMaterialManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/Texture.h"
+#include "presentation/stage/CameraPostRender.h"
+#include "presentation/stage/DynamicGroundMesh.h"
+#include "presentation/stage/EnvironmentManager.h"
+#include "presentation/stage/MaterialTextureResourceLoader.h"
+#include "presentation/stage/RealtimeReflectionProbeMirror.h"
+#include "support/DesignerApp.h"
+#include "support/Near.h"
+
+using namespace Kiln;
+using TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager;
+
+namespace {
+
+class Stage : public testing::Test, protected DesignerApp {
+protected:
+    Stage() : DesignerApp(Device::Desktop(), {640, 400}) {}
+
+    /// The colour in the middle of the view, coarsely.
+    std::array<int, 3> Look() {
+        Screenshot();
+        const glm::ivec3 color = Pixel({320, 200}).Rgb() * 24.0F;
+        return {color.r, color.g, color.b};
+    }
+};
+
+TEST_F(Stage, EveryFinishAndEveryEnvironmentLooksDifferent) {
+    std::set<std::array<int, 3>> skies;
+    auto& environment = Find<EnvironmentManager>();
+    environment.SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
+    for (int index = 5; index >= 0; --index) {
+        environment.SetValidateEnviornmentIndex(index);
+        skies.insert(Look());
+    }
+    EXPECT_EQ(skies.size(), 6U);
+
+    std::set<std::array<int, 3>> finishes;
+    BuildBranchingDesign(1);
+    Orbit().InstantFocusViewPointCustom(0, 20, false, 3, 3);
+    for (int index = 0; index < 5; ++index) {
+        Find<AtomMaterialManager>().SetCurrentMaterial(index, true);
+        finishes.insert(Look());
+    }
+    EXPECT_EQ(finishes.size(), 5U);
+}
+
+TEST_F(Stage, BadIndicesFallBackAndTheModeNoneIsApplied) {
+    auto& environment = Find<EnvironmentManager>();
+    const SceneObject& ground = *Find<DynamicGroundMesh>().m_GroundOuter;
+    Settings().CurrentEnvironmentIndex = 6;
+    environment.SetEnvironmentByIndex();
+    EXPECT_EQ(Settings().CurrentEnvironmentIndex, 0);
+    Find<AtomMaterialManager>().SetCurrentMaterial(200, false);
+    EXPECT_EQ(Settings().CurrentMaterialIndex, 0);
+
+    environment.SwitchEnvironmentMode(0);
+    EXPECT_FALSE(ground.IsActive());
+    environment.SwitchEnvironmentMode(7);
+    EXPECT_TRUE(ground.IsActive());
+    EXPECT_EQ(CountLogged("Unknown mode7"), 1);
+}
+
+TEST_F(Stage, TheGroundGrowsWithTheDesignUpToItsLimit) {
+    const auto& ground = Find<DynamicGroundMesh>();
+    Design().AddAtomToRoot({-3, 0, 0}, Shape::HexahedronSolid, Vector3{0.585F});
+    EXPECT_EQ(ground.m_InteractiveRadius, 11);
+    Design().AddAtomToRoot({20, 0, 0}, Shape::HexahedronSolid, Vector3{0.585F});
+    EXPECT_EQ(ground.m_InteractiveRadius, 19);
+    EXPECT_EQ(ground.m_GroundOuter->GetComponent<MeshRenderer>()->WorldBounds().max.x, 21);
+    EXPECT_EQ(ground.m_GroundShadow->GetComponent<MeshRenderer>()->WorldBounds().max.x, 20);
+}
+
+TEST_F(Stage, TheHighlightOutlinesWhatIsLeftOfItsChain) {
+    const auto outlined = [this] {
+        const Bitmap& picture = Screenshot();
+        int count = 0;
+        for (std::size_t i = 0; i < picture.rgba.size(); i += 4) count += picture.rgba[i + 2] > picture.rgba[i] + 100;
+        return count;
+    };
+    BuildChain(3);
+    auto& highlight = Find<Orivale3D::DesignStudio::IFX::CameraPostRender>();
+    highlight.EnableHighlightChain(&Atoms().front()->Object());
+    Design().DeleteAtom(Atoms().back()->Transform());
+    EXPECT_GT(outlined(), 100);
+    highlight.DisableHighlightChain();
+    EXPECT_EQ(outlined(), 0);
+}
+
+TEST_F(Stage, TestTexturesAreSwappedInAndPutBack) {
+    const auto& finishes = Find<AtomMaterialManager>();
+    const auto map = [&](const char* name) {
+        return finishes.GetAtomMaterialByIndex(2)->Get<std::shared_ptr<Texture>>(name);
+    };
+    const auto original = map("_MetallicGlossMap");
+    const MaterialTextureResourceLoader loader{finishes};
+    Settings().TextureResourceFormatTest = 2;
+    loader.LoadResourceTextures(2);
+    EXPECT_LT(map("_MetallicGlossMap")->Width(), map("_BumpMap")->Width());
+    loader.RestoreAllMaterials();
+    EXPECT_EQ(map("_MetallicGlossMap"), original);
+}
+
+TEST_F(Stage, AMirroredProbeFollowsTheCameraBelowTheGround) {
+    auto& probe = CreateObject("Probe").AddComponent<ReflectionProbe>();
+    probe.Object().AddComponent<RealtimeReflectionProbeMirror>();
+    Skip();
+    EXPECT_THAT(probe.Transform().Position(), Near(Camera::Main()->Transform().Position() * Vector3{1, -1, 1}));
+    EXPECT_TRUE(probe.Cubemap());
+}
+
+}  // namespace
