@@ -36,11 +36,3 @@ void GalleryApp::OpenGallery(std::string sceneName) {
 std::vector<GalleryApp::Card*> GalleryApp::Cards() {
     return Kiln::FindComponents<Card>();
 }
-
-Kiln::Vector2 GalleryApp::CentreOf(const Kiln::SceneObject& object) {
-    return object.GetComponent<Kiln::RectTransform>()->ScreenRect().Center();
-}
-
-void GalleryApp::TapOn(std::string_view name) {
-    Tap(CentreOf(*Kiln::Ref{Kiln::FindByName(name)}));
-}

@@ -24,9 +24,6 @@ public:
 
     /// Those of the pages on screen, in order.
     static std::vector<Card*> Cards();
-    static Kiln::Vector2 CentreOf(const Kiln::SceneObject& object);
-    /// Taps the active object of this name.
-    void TapOn(std::string_view name);
 
 private:
     std::vector<std::uint8_t> m_Design;

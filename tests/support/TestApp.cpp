@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Scenes.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/Camera.h"
@@ -112,6 +114,22 @@ void TestApp::Tap(Vector2 position) {
     Skip();
     Release(position);
     Wait(0.35);
+}
+
+SceneObject& TestApp::Shown(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = path.substr(slash + 1);
+    const std::vector<RectTransform*> candidates =
+        slash == std::string_view::npos ? FindComponents<RectTransform>()
+                                        : Shown(path.substr(0, slash)).GetComponentsInChildren<RectTransform>();
+    for (const RectTransform* candidate : candidates) {
+        if (candidate->Name() == name) return candidate->Object();
+    }
+    throw std::runtime_error("Not shown: " + std::string(path));
+}
+
+Vector2 TestApp::CentreOf(const SceneObject& object) {
+    return object.GetComponent<RectTransform>()->ScreenRect().Center();
 }
 
 void TestApp::TapWorld(const Vector3& point) {

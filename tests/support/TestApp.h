@@ -15,6 +15,10 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestPlatform.h"
 
+namespace Kiln {
+class SceneObject;
+}
+
 /// The real app on real GL, off screen, with a stepped clock and a temporary data folder. It starts without a scene.
 /// Positions are pixels from the bottom left. An exception that the frame loop logs fails the test.
 class TestApp {
@@ -51,6 +55,10 @@ public:
     static void Release(Kiln::Vector2 position, int finger = 0);
     /// Also waits until it can no longer become a double tap.
     void Tap(Kiln::Vector2 position);
+    /// The active canvas object at the end of a path of names, such as "shape panel/cube". A step may skip levels.
+    static Kiln::SceneObject& Shown(std::string_view path);
+    static Kiln::Vector2 CentreOf(const Kiln::SceneObject& object);
+    void TapOn(std::string_view path) { Tap(CentreOf(Shown(path))); }
     /// Taps where the main camera sees the point.
     void TapWorld(const Kiln::Vector3& point);
     void Drag(Kiln::Vector2 from, Kiln::Vector2 to, int steps = 5);

@@ -6,6 +6,7 @@
 #include "editor/project/UndoSystem.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "settings/CustomSettings.h"
+#include "ui/designer/SelectIconByPlatform.h"
 #include "ui/panels/PanelOptions.h"
 #include "ui/widgets/UIDirtyIndicator.h"
 
@@ -22,6 +23,8 @@ using TarvanicStudios::Orivale::Behaviours::AppModeController;
 
 // This canvas measures in centimetres.
 namespace {
+
+constexpr float kLeastTarget = 0.7F;
 
 float BarHeight() {
     return LayoutController::CalculateNavigationHeight(CustomSettings::Settings().DevicePhysicalSizeDef);
@@ -45,7 +48,7 @@ Widget PlaceIcon(Widget icon) {
     return HasCaptions() ? icon.Anchor({0, 0.38F}, {1, 0.86F}) : icon.Anchor({0, 0.17F}, {1, 0.83F});
 }
 
-/// Its first child is its caption.
+/// Its first child is its caption, and its last its icon.
 Control<IconButton> AddButton(Widget parent, std::string caption, std::string icon, std::function<void()> onClick = {},
                               const Color& color = Theme::kText) {
     const float height = BarHeight();
@@ -56,8 +59,10 @@ Control<IconButton> AddButton(Widget parent, std::string caption, std::string ic
     for (Graphic* face : {button.m_TargetGraphic.Get(), button.m_HoverGraphic.Get()}) {
         face->Frame().SetSizeDelta(Vector2{0.2F, -0.1F} * height);
     }
-    Box(item, "Reach").Stretch({.left = -height / 4, .right = -height / 4}).Add<Graphic>();
-    PlaceIcon(Glyph(item, std::move(icon), 0, color));
+    Box(item, "Reach").Stretch({.left = -height / 4, .right = -height / 4, .bottom = std::min(0.0F, height - kLeastTarget)}).Add<Graphic>();
+    const Control<Image> picture = Picture(item, Sprite::FromIcon(std::move(icon)));
+    picture->m_Color = color;
+    PlaceIcon(picture);
     return button;
 }
 
@@ -144,6 +149,16 @@ void AddEditingButtons(Widget group) {
     AddSaveIndicator(group);
 }
 
+Button& AddShareButton(Widget group) {
+    const auto share = [] { FindComponent<NativeSharingController>()->StartScreenshotSharingProcess(); };
+    const Control<IconButton> button = AddButton(group, "share", "share", share, Theme::kAccent);
+    auto& icon = button->Transform().Children().back()->Object().AddComponent<SelectIconByPlatform>();
+    icon.androidSprite = Sprite::FromIcon("share");
+    icon.appleSprite = Sprite::FromIcon("ios_share");
+    icon.desktopSprite = Sprite::FromIcon("photo_camera");  // there it saves the picture
+    return *button;
+}
+
 Widget Strip(Widget parent, std::string name) {
     const Widget strip = Box(parent, std::move(name)).Anchor({0, 1}, {1, 1});
     strip.Frame().SetPivot({0.5F, 1});
@@ -181,8 +196,7 @@ NavigationBar BuildNavigationBar(SceneObject& parent, LayoutController& layout) 
     modes.m_NavigationDesigner = {designer.main.Object(), designer.right.Object()};
 
     const ModeItems studio = AddModeItems(corner, bar, true);
-    const auto share = [] { FindComponent<NativeSharingController>()->StartScreenshotSharingProcess(); };
-    modes.m_NativeSharingButton = *AddButton(studio.right, "share", "share", share, Theme::kAccent);
+    modes.m_NativeSharingButton = AddShareButton(studio.right);
     Complete(studio, layout.m_LayoutReferences[1]);
     modes.m_CornerContentPhotoStudio = studio.corner.Object();
     modes.m_NavigationPhotoStudio = {studio.main.Object(), studio.right.Object()};

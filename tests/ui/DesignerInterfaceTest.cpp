@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "app/interface/Tiles.h"
+#include "editor/atoms/AtomElement.h"
+#include "editor/interaction/FullScreenInput.h"
+#include "editor/project/AppModeController.h"
+#include "engine/platform/Screen.h"
+#include "presentation/stage/CameraPostRender.h"
+#include "support/DesignerApp.h"
+#include "ui/designer/ToolPanelActions.h"
+#include "ui/designer/ToolPanelGeneric.h"
+#include "ui/designer/ToolbarController.h"
+#include "ui/layout/LayoutController.h"
+#include "ui/layout/UISafeAreaController.h"
+#include "ui/panels/BackgroundBlocker.h"
+#include "ui/settings/UserSetting_Main.h"
+
+namespace {
+
+using namespace Kiln;
+using namespace Orivale::App;
+using namespace Tarvanic::Orivale::UI;
+using namespace TarvanicStudios::Features::ApplicationSettings;
+using Tarvanic::Orivale::UI::Layout::LayoutController;
+using Tarvanic::Orivale::UI::Layout::UISafeAreaController;
+using TarvanicStudios::Orivale::Behaviours::AppModeController;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kFadeSeconds = 0.7;
+
+void Open(TestApp& app, std::string_view button) {
+    app.TapOn(button);
+    app.Wait(kFadeSeconds);
+}
+
+void Choose(TestApp& app, const std::string& tool, const std::string& choice) {
+    Open(app, "Tools/" + tool);
+    Open(app, tool + " panel/" + choice);
+}
+
+/// The places of the children that show as the current choice.
+std::vector<int> Lit(const Kiln::Transform& panel) {
+    std::vector<int> lit;
+    for (int index = 0; index < panel.ChildCount(); ++index) {
+        if (panel.Child(index).Object().GetComponent<Button>()->Tints().normal == Theme::kAccent) lit.push_back(index);
+    }
+    return lit;
+}
+
+Rect OnScreen(std::string_view path) {
+    return RectTransform::Of(TestApp::Shown(path)).ScreenRect();
+}
+
+TEST(ToolPanels, ChoicesReachTheEditorAndShowOnTheSideBar) {
+    DesignerApp app;
+    const ToolPanelGeneric& shapes = *app.Tools().m_ShapeSelectPreview;
+    constexpr int kOctahedronFrame = 10;
+    Open(app, "Tools/shape");
+    app.Tap(app.CentreOf(shapes.m_GenericPanel->Child(kOctahedronFrame).Object()));
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(shapes.Object().IsActive());
+    EXPECT_THAT(Lit(*shapes.m_GenericPanel), ElementsAre(kOctahedronFrame));
+    EXPECT_EQ(shapes.m_PreviewButton->m_Sprite, shapes.m_ButtonSprites[kOctahedronFrame]);
+
+    Choose(app, "size", "huge");
+    Choose(app, "finish", "bronze");
+    Choose(app, "lighting", "arena");
+    EXPECT_EQ(app.Settings().AtomPrimitiveSizeIndex, 4);
+    EXPECT_EQ(app.Settings().CurrentMaterialIndex, 2);
+    EXPECT_EQ(app.Settings().CurrentEnvironmentIndex, 3);
+
+    app.TapWorld({0, 0, 0});
+    ASSERT_EQ(app.Atoms().size(), 1);
+    EXPECT_EQ(app.Atoms()[0]->atomTypeID(), DesignerApp::Shape::OctahedronFrame);
+}
+
+TEST(ToolPanels, APressOutsideClosesThePanelAndBuildsNothing) {
+    DesignerApp app;
+    Open(app, "Tools/size");
+    app.Tap({600, 100});
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(FindByName("size panel"));
+    EXPECT_FALSE(FindByName("Blocker"));
+    EXPECT_THAT(app.Atoms(), IsEmpty());
+}
+
+TEST(ToolPanels, APanelOpenedWhileTheLastOneFadesKeepsTheBlocker) {
+    DesignerApp app;
+    Open(app, "Tools/size");
+    app.Tools().m_ShapeSizePreview->CloseViaBlocker();
+    app.Skip(2);
+    app.Tools().m_ShapeSelectPreview->EnableThisPanel(false);
+    app.Wait(kFadeSeconds);
+    EXPECT_TRUE(FindByName("shape panel"));
+    EXPECT_TRUE(FindByName("Blocker"));
+}
+
+TEST(ToolPanels, LockedToolsStayDisabledWhenAnotherPanelCloses) {
+    DesignerApp app;
+    app.Find<AppModeController>().SetLockeableToolButtonsState(false);
+    Choose(app, "camera", "pan");
+    Open(app, "Tools/shape");
+    EXPECT_FALSE(FindByName("shape panel"));
+    EXPECT_FALSE(app.Shown("redo").GetComponent<Button>()->Interactable());
+}
+
+TEST(ToolPanels, TheActionsPanelMapsShapesAndToolsToTheirButtons) {
+    DesignerApp app;
+    const Widget root = ScreenCanvas("Actions", 0);
+    const auto tiles = [&](int count) -> Kiln::Transform& {
+        const Widget page = Box(root, "Page");
+        for (int i = 0; i < count; ++i) AddTile(page, "tile", "add");
+        return page.Object().Transform();
+    };
+    auto& panel = root.Add<ToolPanelActions>();
+    panel.m_PreviewButton = *Picture(root, nullptr);
+    panel.m_ShapePanel = tiles(16);
+    panel.m_FunctionPanel = tiles(10);
+    panel.m_ShapeSprites.resize(17);
+    panel.m_FunctionSprites.resize(10);
+
+    for (const auto [id, child] : {std::pair{2, 8}, {15, 7}, {16, 15}}) {
+        panel.SetDefaultIcon(id, true);
+        EXPECT_THAT(Lit(*panel.m_ShapePanel), ElementsAre(child));
+    }
+    panel.SetDefaultIcon(7, false);
+    EXPECT_THAT(Lit(*panel.m_FunctionPanel), ElementsAre(1));
+    EXPECT_THAT(Lit(*panel.m_ShapePanel), IsEmpty());
+    panel.SetDefaultIcon(-1, false);
+    EXPECT_THAT(Lit(*panel.m_FunctionPanel), IsEmpty());
+}
+
+TEST(ChainPrompt, DismissingItCancelsAndItsLeftButtonErases) {
+    DesignerApp app;
+    app.Use(DesignerApp::Tool::Platonic, {0, 0, 0});
+    app.Use(DesignerApp::Tool::Platonic, {0, 1, 0});
+    const auto& highlight = app.Find<Orivale3D::DesignStudio::IFX::CameraPostRender>();
+
+    app.Use(DesignerApp::Tool::ChainErase, {0, 2, 0});
+    EXPECT_TRUE(highlight.IsEnabled());
+    app.Tap({750, 300});
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(highlight.IsEnabled());
+    EXPECT_EQ(app.Atoms().size(), 2);
+
+    app.Use(DesignerApp::Tool::ChainErase, {0, 2, 0});
+    app.Wait(kFadeSeconds);
+    Open(app, "chain prompt/confirm");
+    EXPECT_EQ(app.Atoms().size(), 1);
+}
+
+TEST(ContextMenu, ActsOnTheSelectedShapeAndClosesOnAPressOutside) {
+    DesignerApp app;
+    app.Use(DesignerApp::Tool::Platonic, {0, 0, 0});
+    const auto open = [&] {
+        app.WaitForCamera();
+        app.Find<Tarvanic::Orivale::Interaction::FullScreenInput>().OpenContextMenu(Screen::Size() / 2.0F);
+        app.Wait(kFadeSeconds);
+    };
+    open();
+    Open(app, "context menu/swap");
+    EXPECT_EQ(app.Atoms()[0]->atomTypeID(), DesignerApp::Shape::HexahedronFrame);
+
+    open();
+    ASSERT_TRUE(FindByName("context menu"));
+    app.Tap({20, 440});
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(FindByName("context menu"));
+}
+
+TEST(Options, ThePageShowsTheSettingsAndItsControlsChangeThem) {
+    DesignerApp app;
+    app.BuildChain(3);
+    app.Settings().User_UseCompactInterface = eCompactInterface::No;
+    Open(app, "options");
+    EXPECT_NEAR(OnScreen("Options Panel").XMax(), 800, 0.5);
+    EXPECT_EQ(app.Settings().User_UseCompactInterface, eCompactInterface::No);
+    const auto& page = app.Find<UserSettings::UserSetting_Main>();
+    EXPECT_EQ(page.m_InfomationText->Text(), "Trophy Primitives: 3 / " + std::to_string(app.Settings().CapMaxNumberOfPrimitives));
+
+    app.TapOn("Snap to grid");
+    EXPECT_FALSE(app.Settings().SnapToGrid);
+    EXPECT_EQ(page.m_SnapToGridTextValue->Text(), "Off");
+
+    const float dark = (app.Screenshot(), app.Pixel({300, 400}).g);
+    app.Shown("Background Row").GetComponentInChildren<Slider>()->SetValue(2);
+    EXPECT_GT((app.Screenshot(), app.Pixel({300, 400}).g), dark + 0.2F);
+
+    const float sideBar = OnScreen("Side Bar").width;
+    app.TapOn("Larger controls");
+    EXPECT_GT(OnScreen("Side Bar").width, sideBar * 1.3F);
+
+    app.Tap({150, 200});
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(FindByName("Options"));
+    EXPECT_EQ(app.Atoms().size(), 3);
+}
+
+TEST(SafeArea, ACutOutWiderThanTheBorderWinsOnItsSide) {
+    Device device = Device::Phone();
+    device.insets.left = 0.075F;
+    DesignerApp app{device, {1000, 460}};
+    app.Settings().UISafeBorder = 0.05F;
+    app.Skip(2);
+    const Rect area = app.Find<UISafeAreaController>().CachedSafePixelArea();
+    EXPECT_NEAR(area.x, 75, 0.01);
+    EXPECT_NEAR(area.XMax(), 975, 0.01);
+    EXPECT_NEAR(OnScreen("Side Bar").x, 75, 0.01);
+    EXPECT_LE(OnScreen("options").XMax(), 975);
+    Open(app, "options");
+    EXPECT_NEAR(OnScreen("Options Panel").XMax(), 975, 0.5);
+}
+
+struct Screenful {
+    Device (*device)();
+    Vector2Int size;
+    float barCentimetres;
+};
+class Fit : public testing::TestWithParam<Screenful> {};
+
+TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
+    DesignerApp app{GetParam().device(), GetParam().size};
+    for (const Vector2Int size : {GetParam().size, GetParam().size + Vector2Int{0, 90}}) {
+        app.Resize(size);
+        app.Skip(2);
+        const Rect side = OnScreen("Side Bar");
+        const Rect bar = OnScreen("Navigation Bar/Bar");
+        EXPECT_NEAR(bar.height / Screen::Dpi() * 2.54F, GetParam().barCentimetres, 0.01);
+        EXPECT_NEAR(side.YMax(), bar.y, 0.5);
+        EXPECT_NEAR(side.XMax(), bar.x, 0.5);
+        EXPECT_LT(OnScreen("Save Indicator").XMax(), OnScreen("Mode Switch").x);
+        EXPECT_LT(OnScreen("Mode Switch").XMax(), OnScreen("submit").x);
+
+        for (const std::string tool : {"tool", "shape", "size", "camera", "finish", "lighting"}) {
+            Open(app, "Tools/" + tool);
+            const Rect panel = OnScreen(tool + " panel");
+            EXPECT_TRUE(panel.x > side.XMax() && panel.XMax() < size.x && panel.y > 0 && panel.YMax() < bar.y) << tool;
+            Open(app, "Tools/" + tool);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Fit,
+                         testing::Values(Screenful{Device::Desktop, {640, 400}, 1.4F}, Screenful{Device::Phone, {850, 400}, 0.6F},
+                                         Screenful{Device::Tablet, {800, 600}, 1}));
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "app/kit/Dialogs.h"
+#include "designfiles/format/ImportErrors.h"
+#include "editor/interaction/EventSystemModuleManager.h"
+#include "engine/render/Camera.h"
+#include "support/DesignerApp.h"
+#include "ui/panels/PanelSlider.h"
+#include "ui/popups/DialogPopupController.h"
+#include "ui/popups/DialogWithButtons.h"
+#include "ui/popups/GenericDialogPopup.h"
+#include "ui/popups/GenericLoadingBarPopup.h"
+#include "ui/popups/PanelSharingCameraBlocker.h"
+#include "ui/tweens/TweenAction_CanvasGroupAlpha.h"
+#include "ui/tweens/TweenAction_UIAnchorPositionAxis.h"
+
+namespace {
+
+using namespace Kiln;
+using namespace Orivale::App;
+using namespace Tarvanic::Orivale::UI;
+using namespace TarvanicStudios::Tweening::Ease;
+using Tarvanic::Orivale::IO::eImportErrors;
+using TarvanicStudios::Collection::Ease::Standard::EasingEquationsDouble;
+using testing::ElementsAre;
+
+constexpr double kFadeSeconds = 0.7;
+
+TEST(Easing, EveryCurveRunsFromItsStartToItsEndThroughTheKnownValues) {
+    for (int index = 0; index <= static_cast<int>(Equations::Linear); ++index) {
+        const auto ease = EasingEquationsDouble::Find(static_cast<Equations>(index));
+        EXPECT_NEAR(ease(0, 3, 5, 2), 3, 0.01) << index;
+        EXPECT_NEAR(ease(1.999999, 3, 5, 2), 8, 0.01) << index;
+        EXPECT_EQ(ease(2, 3, 5, 2), 8) << index;
+    }
+    EXPECT_DOUBLE_EQ(EasingEquationsDouble::Find(Equations::QuadEaseInOut)(0.75, 0, 1, 1), 0.875);
+    EXPECT_DOUBLE_EQ(EasingEquationsDouble::Find(Equations::CubicEaseInOut)(0.25, 0, 1, 1), 0.0625);
+    EXPECT_NEAR(EasingEquationsDouble::Find(Equations::BounceEaseOut)(1.5 / 2.75, 0, 1, 1), 0.75, 1e-9);
+}
+
+TEST(Tweens, ANewFadeDropsTheOldCompletionAndAFadeWithNothingToDoCompletesAtOnce) {
+    TestApp app;
+    SceneObject& object = CreateObject("Faded");
+    std::vector<int> completed;
+    const auto fade = [&](int id, float offset, bool restart) {
+        TweenAction_CanvasGroupAlpha::Begin(object, 0, offset, 0.3F, Equations::Linear, restart, [&, id] { completed.push_back(id); });
+    };
+    fade(1, 1, true);
+    app.Wait(0.1);
+    const float midway = object.GetComponent<CanvasGroup>()->Alpha();
+    EXPECT_GT(midway, 0);
+    fade(2, 1, false);
+    EXPECT_EQ(object.GetComponent<CanvasGroup>()->Alpha(), midway);
+    app.Wait(kFadeSeconds);
+    EXPECT_EQ(object.GetComponent<CanvasGroup>()->Alpha(), 1);
+
+    fade(3, 1, false);
+    EXPECT_THAT(completed, ElementsAre(2, 3));
+}
+
+TEST(Tweens, ASlideMovesOneAxisAndTakesItsTimeEvenWithoutDistance) {
+    TestApp app;
+    RectTransform& rect = RectTransform::Of(CreateObject("Slid"));
+    rect.SetAnchoredPosition({7, 0});
+    TweenAction_UIAnchorPositionAxis::Begin(rect.Object(), 10, 30, 0.2F, 1, Equations::BounceEaseOut);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(7, 10));
+    app.Wait(kFadeSeconds);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(7, 40));
+
+    bool isDone = false;
+    TweenAction_UIAnchorPositionAxis::Begin(rect.Object(), 0, 0, 0, 0, Equations::Linear, [&](bool result) { isDone = result; });
+    app.Skip(2);
+    EXPECT_FALSE(isDone);
+    app.Wait(kFadeSeconds);
+    EXPECT_TRUE(isDone);
+}
+
+TEST(Dialogs, AMessageNamesTheLoadErrorAndIgnoresATapBesideItForASecond) {
+    EXPECT_EQ(GenericDialogPopup::GetImportError(eImportErrors::TooManyAtoms), "Exceeds the maximum number of shapes");
+    EXPECT_EQ(GenericDialogPopup::GetImportError(eImportErrors::FileException), "Unknown Error: FileException");
+
+    DesignerApp app;
+    app.Find<DialogPopupController>().OpenDialogPopup(eImportErrors::CheckSumFail);
+    const Ref dialog{app.Find<GenericDialogPopup>()};
+    EXPECT_EQ(dialog->m_DialogTitle->Text(), "Unable to open design");
+    EXPECT_EQ(dialog->m_DialogComment->Text(), "Invalid file, checksum validation failed.");
+
+    app.Skip();
+    app.Tap({400, 60});
+    EXPECT_FALSE(dialog->IsPopupClosing());
+    app.Wait(1);
+    app.Tap({400, 60});
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(dialog);
+    EXPECT_THAT(app.Atoms(), testing::IsEmpty());
+}
+
+TEST(Dialogs, OnlyTheFirstAnswerCounts) {
+    DesignerApp app;
+    std::vector<bool> answers;
+    const Ref dialog{Instantiate(QuestionDialog()).GetComponent<DialogWithButtons>()};
+    dialog->SetDialogOutput("Title", "Body", "yes", "no", [&](bool answer) { answers.push_back(answer); });
+    dialog->ButtonAction(false);
+    dialog->ButtonAction(true);
+    app.Wait(kFadeSeconds);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(dialog);
+}
+
+TEST(Dialogs, TheLoadingBarFillsItsTrack) {
+    DesignerApp app;
+    auto& bar = *Instantiate(LoadingBarDialog(Form::Large)).GetComponent<GenericLoadingBarPopup>();
+    app.Skip();
+    EXPECT_EQ(bar.m_FillRectTransform->Size().x, 0);
+    bar.SetLoadingBar(0.5F);
+    EXPECT_NEAR(bar.m_FillRectTransform->Size().x, bar.m_FillRectTransform->Parent()->Size().x / 2, 0.01);
+}
+
+TEST(Dialogs, TheHelpLocksTheAppAndSwitchesTheInputModuleUntilItIsClosed) {
+    DesignerApp app;
+    const auto& modules = app.Find<Tarvanic::Orivale::Interaction::EventSystemModuleManager>();
+    app.TapOn("help");
+    app.Wait(kFadeSeconds);
+    EXPECT_TRUE(app.Settings().AppInteractionIsLocked);
+    EXPECT_TRUE(modules.IsModuleSetToKiln());
+
+    app.TapOn("Quick Help/tools");
+    EXPECT_TRUE(FindByName("tools page"));
+    EXPECT_FALSE(FindByName("basics page"));
+
+    app.TapOn("got it");
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(FindByName("Quick Help"));
+    EXPECT_FALSE(app.Settings().AppInteractionIsLocked);
+    EXPECT_FALSE(modules.IsModuleSetToKiln());
+}
+
+TEST(Dialogs, TheSharingBlockerRestsTheViewAndCallsBackOnceAfterSevenSeconds) {
+    DesignerApp app;
+    const Camera& camera = *Camera::Main();
+    int calls = 0;
+    auto& blocker = *Instantiate(SharingBlocker()).GetComponent<PanelSharingCameraBlocker>();
+    blocker.SetupAutoCloseFunction([&] { ++calls; });
+    app.Wait(6.8);
+    EXPECT_FALSE(camera.IsEnabled());
+    EXPECT_EQ(calls, 0);
+    app.Wait(1);
+    EXPECT_EQ(calls, 1);
+    blocker.ClosePopup();
+    app.Wait(kFadeSeconds);
+    EXPECT_TRUE(camera.IsEnabled());
+}
+
+TEST(Notice, DismissingItEarlyDoesNotCutTheNextOneShort) {
+    DesignerApp app;
+    auto& notice = app.Find<PanelSlider>();
+    notice.EnablePanel();
+    app.Wait(3);
+    notice.DisablePanel();
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(notice.m_PanelReference->IsActiveSelf());
+
+    notice.EnablePanel();
+    app.Wait(4.5);
+    EXPECT_TRUE(notice.m_PanelReference->IsActiveSelf());
+    app.Wait(2);
+    EXPECT_FALSE(notice.m_PanelReference->IsActiveSelf());
+}
+
+}  // namespace
