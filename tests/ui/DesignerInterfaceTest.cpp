@@ -72,7 +72,7 @@ TEST(ToolPanels, ChoicesReachTheEditorAndShowOnTheSideBar) {
 
     app.TapWorld({0, 0, 0});
     ASSERT_EQ(app.Atoms().size(), 1);
-    EXPECT_EQ(app.Atoms()[0]->atomTypeID(), DesignerApp::Shape::OctahedronFrame);
+    EXPECT_EQ(app.Atoms()[0]->_atomTypeID, DesignerApp::Shape::OctahedronFrame);
 }
 
 TEST(ToolPanels, APressOutsideClosesThePanelAndBuildsNothing) {
@@ -90,8 +90,7 @@ TEST(ToolPanels, APanelOpenedWhileTheLastOneFadesKeepsTheBlocker) {
     Open(app, "Tools/size");
     app.Tools().m_ShapeSizePreview->CloseViaBlocker();
     app.Skip(2);
-    app.Tools().m_ShapeSelectPreview->EnableThisPanel(false);
-    app.Wait(kFadeSeconds);
+    Open(app, "Tools/shape");
     EXPECT_TRUE(FindByName("shape panel"));
     EXPECT_TRUE(FindByName("Blocker"));
 }
@@ -120,7 +119,7 @@ TEST(ToolPanels, TheActionsPanelMapsShapesAndToolsToTheirButtons) {
     panel.m_ShapeSprites.resize(17);
     panel.m_FunctionSprites.resize(10);
 
-    for (const auto [id, child] : {std::pair{2, 8}, {15, 7}, {16, 15}}) {
+    for (const auto& [id, child] : {std::pair{2, 8}, {15, 7}, {16, 15}}) {
         panel.SetDefaultIcon(id, true);
         EXPECT_THAT(Lit(*panel.m_ShapePanel), ElementsAre(child));
     }
@@ -160,7 +159,7 @@ TEST(ContextMenu, ActsOnTheSelectedShapeAndClosesOnAPressOutside) {
     };
     open();
     Open(app, "context menu/swap");
-    EXPECT_EQ(app.Atoms()[0]->atomTypeID(), DesignerApp::Shape::HexahedronFrame);
+    EXPECT_EQ(app.Atoms()[0]->_atomTypeID, DesignerApp::Shape::HexahedronFrame);
 
     open();
     ASSERT_TRUE(FindByName("context menu"));
@@ -215,18 +214,19 @@ TEST(SafeArea, ACutOutWiderThanTheBorderWinsOnItsSide) {
 struct Screenful {
     Device (*device)();
     Vector2Int size;
-    float barCentimetres;
+    /// Empty where the window is so narrow that the bar shrinks.
+    std::optional<float> barCentimetres;
 };
 class Fit : public testing::TestWithParam<Screenful> {};
 
 TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
     DesignerApp app{GetParam().device(), GetParam().size};
-    for (const Vector2Int size : {GetParam().size, GetParam().size + Vector2Int{0, 90}}) {
+    for (const Vector2Int& size : {GetParam().size, GetParam().size + Vector2Int{0, 90}}) {
         app.Resize(size);
         app.Skip(2);
         const Rect side = OnScreen("Side Bar");
         const Rect bar = OnScreen("Navigation Bar/Bar");
-        EXPECT_NEAR(bar.height / Screen::Dpi() * 2.54F, GetParam().barCentimetres, 0.01);
+        if (const auto wanted = GetParam().barCentimetres) { EXPECT_NEAR(bar.height / Screen::Dpi() * 2.54F, *wanted, 0.01); }
         EXPECT_NEAR(side.YMax(), bar.y, 0.5);
         EXPECT_NEAR(side.XMax(), bar.x, 0.5);
         EXPECT_LT(OnScreen("Save Indicator").XMax(), OnScreen("Mode Switch").x);
@@ -242,7 +242,7 @@ TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Fit,
-                         testing::Values(Screenful{Device::Desktop, {640, 400}, 1.4F}, Screenful{Device::Phone, {850, 400}, 0.6F},
-                                         Screenful{Device::Tablet, {800, 600}, 1}));
+                         testing::Values(Screenful{Device::Desktop, {1080, 400}, 1.4F}, Screenful{Device::Desktop, {640, 400}, {}}, Screenful{Device::Phone, {850, 400}, 0.6F},
+                                         Screenful{Device::Tablet, {960, 600}, 1}));
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "settings/CustomSettings.h"
 #include "ui/designer/SelectIconByPlatform.h"
+#include "engine/platform/Screen.h"
+#include "ui/layout/UISafeAreaController.h"
 #include "ui/panels/PanelOptions.h"
 #include "ui/widgets/UIDirtyIndicator.h"
 
@@ -18,6 +20,7 @@ using Tarvanic::Orivale::TrophyProject;
 using Tarvanic::Orivale::IO::NativeSharingController;
 using Tarvanic::Orivale::TimeLapse::TimeLapseManager;
 using Tarvanic::Orivale::UI::Layout::LayoutController;
+using Tarvanic::Orivale::UI::Layout::UISafeAreaController;
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 using TarvanicStudios::Orivale::Behaviours::AppModeController;
 
@@ -34,6 +37,22 @@ float BarHeight() {
 bool HasCaptions() {
     return BarHeight() > 0.7F;
 }
+
+/// Keeps the physical size, until the window is too narrow for the bar's buttons.
+class BarScaler final : public CanvasScaler {
+public:
+    BarScaler() {
+        m_Mode = Mode::ConstantPhysicalSize;
+        m_UnitsPerInch = 2.54F;
+    }
+
+    float ScaleFactor() const override {
+        constexpr float kHeightsAcross = 18;
+        const float widestSideBar = Screen::Size().y / 6;
+        const float room = std::max(UISafeAreaController::GetSafeArea().width - widestSideBar, 1.0F);
+        return std::min(CanvasScaler::ScaleFactor(), room / (kHeightsAcross * BarHeight()));
+    }
+};
 
 void AddCaption(Widget item, std::string text) {
     const Control<Label> caption = CenteredText(item, std::move(text), TextStyle::Caption);
@@ -172,9 +191,7 @@ NavigationBar BuildNavigationBar(SceneObject& parent, LayoutController& layout) 
     const Widget canvas = CreateObject("Navigation Bar", parent);
     layout.m_CanvasNavigationBar = canvas.Frame();
     canvas.Add<Canvas>().m_SortOrder = Theme::Order::kNavigation;
-    auto& scaler = canvas.Add<CanvasScaler>();
-    scaler.m_Mode = CanvasScaler::Mode::ConstantPhysicalSize;
-    scaler.m_UnitsPerInch = 2.54F;
+    canvas.Add<BarScaler>();
 
     // One background, hung from the extender, reaches across the whole screen so that the bar has no seams.
     const Widget extender = Strip(canvas, "Safe Area Extender");

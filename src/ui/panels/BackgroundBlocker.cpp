@@ -1,5 +1,6 @@
 #include "ui/panels/BackgroundBlocker.h"
 
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -39,6 +40,7 @@ void BackgroundBlocker::EnableBlocker(std::function<void()> callback, bool enabl
     m_EnableBlur = enableBlur;
     m_Callback = std::move(callback);
     m_IsEnabled = true;
+    CatchPresses(true);
     Object().SetActive(true);
     if (Fades()) StartRoutine(Dim(1, m_AlphaMin));
 }
@@ -53,6 +55,7 @@ void BackgroundBlocker::DisableBlocker() {
 void BackgroundBlocker::ExternalForceDisableNoCallback() {
     if (ApplicationStartUp::IsApplicationQuitting() || !std::exchange(m_IsEnabled, false)) return;
     StopAllRoutines();
+    CatchPresses(false);  // the un-dimming is only for show, and lasts long at a low frame rate
     if (Fades() && Object().IsActive()) {
         StartRoutine(Dim(m_AlphaMin, 1));
     } else {
@@ -68,6 +71,10 @@ Kiln::Routine BackgroundBlocker::Dim(float from, float to) {
         co_await Kiln::NextFrame{};
     }
     if (!m_IsEnabled) Object().SetActive(false);
+}
+
+void BackgroundBlocker::CatchPresses(bool catches) const {
+    if (auto* graphic = GetComponent<Kiln::Graphic>()) graphic->m_RaycastTarget = catches;
 }
 
 void BackgroundBlocker::SetDimming(float alpha) const {

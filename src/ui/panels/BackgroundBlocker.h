@@ -35,6 +35,7 @@ private:
     void OnDisable() override;
 
     Kiln::Routine Dim(float from, float to);
+    void CatchPresses(bool catches) const;
     void SetDimming(float alpha) const;
     bool Fades() const { return m_AllowFade && !m_CanvasGroup.empty(); }
 
