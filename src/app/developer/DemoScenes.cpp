@@ -63,6 +63,7 @@ void BuildEasingDemo() {
     const Widget grid =
         Box(ScrollColumn(DemoPage("Easing equations"), "Equations"), "Grid").Grid(1, {176, 168}, Theme::kGap);
     grid.Get<Kiln::GridLayoutGroup>().m_Constraint = Kiln::GridLayoutGroup::Constraint::Flexible;
+    grid.Get<Kiln::GridLayoutGroup>().m_ChildAlignment = Kiln::Alignment::kUpperCenter;
     using Equations = EasingEquationsDouble::Equations;
     for (int index = 0; const std::string_view name : TarvanicStudios::Core::EnumNames<Equations>()) {
         const Widget card = Box(grid, std::string(name)).Fill(Theme::kPanel, Theme::kControlRadius);

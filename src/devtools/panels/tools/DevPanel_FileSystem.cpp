@@ -46,9 +46,9 @@ DropDownList::Elements NamesOf() {
     return {Core::EnumNames<Enum>().begin(), Core::EnumNames<Enum>().end()};
 }
 
-bool DeleteButton(bool isEnabled) {
+bool RowButton(const char* caption, bool isEnabled = true) {
     const Gui::Scoped enabled{Gui::CurrentPen().enabled, isEnabled};
-    return Gui::Button("Delete");
+    return Gui::Button(caption, Gui::Width(5 * FontHeight()));
 }
 
 }  // namespace
@@ -133,25 +133,23 @@ void DevPanel_FileSystem::DrawSearchPattern() {
 void DevPanel_FileSystem::GUI_Content() {
     // A click changes the listing, so it is served after the rows.
     std::function<void()> action;
-    const Gui::Limits nameWidth = Gui::MaxWidth(*m_PanelWidth - *m_ValueWidth - FontHeight());
     for (std::size_t i = 0; i < m_CurrentDirectories.size(); ++i) {
-        const Gui::Row row;
+        const Gui::Row row{Gui::Width(*m_PanelWidth)};
         const Folder& folder = m_CurrentDirectories[i];
-        if (Gui::Button({NameOf(folder.path), m_DirectoryImage}, nameWidth, &WidgetStyles::StyleButtonLeft())) {
+        if (Gui::Button({NameOf(folder.path), m_DirectoryImage}, {}, &WidgetStyles::StyleButtonLeft())) {
             m_CurrentPath = folder.path;
             action = [this] { PopulateDirectoryData(); };
         }
-        if (DeleteButton(m_AllowDeletes && folder.isEmpty)) action = [this, i] { DeleteFolder(i); };
+        if (RowButton("Delete", m_AllowDeletes && folder.isEmpty)) action = [this, i] { DeleteFolder(i); };
     }
     for (std::size_t i = 0; i < m_CurrentFiles.size(); ++i) {
-        const Gui::Row row;
+        const Gui::Row row{Gui::Width(*m_PanelWidth)};
         const std::string& path = m_CurrentFiles[i];
         const bool canUpload = MimeTypeOf(NameOf(path)) != nullptr;
-        const Gui::Limits width = Gui::MaxWidth(*nameWidth.maxWidth - (canUpload ? *m_ValueWidth + FontHeight() : 0));
-        if (Gui::Button({NameOf(path), m_FileImage}, width, &WidgetStyles::StyleLabelMarginLeft()))
+        if (Gui::Button({NameOf(path), m_FileImage}, {}, &WidgetStyles::StyleLabelMarginLeft()))
             action = [this, path] { ImportTrophyFile(path); };
-        if (canUpload && Gui::Button("Upload")) action = [this, path] { UploadFile(path); };
-        if (DeleteButton(m_AllowDeletes)) action = [this, i] { DeleteFile(i); };
+        if (canUpload && RowButton("Upload")) action = [this, path] { UploadFile(path); };
+        if (RowButton("Delete", m_AllowDeletes)) action = [this, i] { DeleteFile(i); };
     }
     if (action) action();
 }
