@@ -9,19 +9,22 @@ namespace {
 using namespace Kiln;
 using namespace TarvanicStudios::Features::ApplicationSettings;
 
+/// Animations run at half speed here, since their step is held to one refresh of the display.
+constexpr double kCrossFadeSeconds = 1.3;
+
 class EffectPanels : public testing::Test {
 protected:
     EffectPanels() { Press("photo studio"); }
 
     void Press(std::string_view path) {
         app.TapOn(path);
-        app.Wait(0.8);  // a grade's cross-fade
+        app.Wait(kCrossFadeSeconds);
     }
     void Close() { app.Tap({700, 60}); }
     void DragToZero(std::string_view slider) {
         const Rect area = RectTransform::Of(app.Shown(slider)).ScreenRect();
         app.Drag(area.Center(), {area.x, area.Center().y});
-        app.Wait(0.8);
+        app.Wait(kCrossFadeSeconds);
     }
     bool IsLit(std::string_view path) {
         return app.Shown(path).GetComponent<Button>()->Tints().normal == Orivale::App::Theme::kAccent;

@@ -4,10 +4,10 @@
 #include "editor/project/AppModeController.h"
 #include "editor/project/TrophyProject.h"
 #include "editor/project/UndoSystem.h"
+#include "engine/platform/Screen.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "settings/CustomSettings.h"
 #include "ui/designer/SelectIconByPlatform.h"
-#include "engine/platform/Screen.h"
 #include "ui/layout/UISafeAreaController.h"
 #include "ui/panels/PanelOptions.h"
 #include "ui/widgets/UIDirtyIndicator.h"
@@ -54,13 +54,14 @@ public:
     }
 };
 
-void AddCaption(Widget item, std::string text) {
+Widget AddCaption(Widget item, std::string text) {
     const Control<Label> caption = CenteredText(item, std::move(text), TextStyle::Caption);
     caption.Anchor({0, 0.08F}, {1, 0.36F});
     caption->SetFontSize(BarHeight() * 0.225F);
     caption->m_Wrap = false;
     caption->m_Color = Lerp(Theme::kMuted, Theme::kText, 0.5F);
     caption->SetEnabled(HasCaptions());
+    return caption;
 }
 
 Widget PlaceIcon(Widget icon) {
@@ -78,7 +79,9 @@ Control<IconButton> AddButton(Widget parent, std::string caption, std::string ic
     for (Graphic* face : {button.m_TargetGraphic.Get(), button.m_HoverGraphic.Get()}) {
         face->Frame().SetSizeDelta(Vector2{0.2F, -0.1F} * height);
     }
-    Box(item, "Reach").Stretch({.left = -height / 4, .right = -height / 4, .bottom = std::min(0.0F, height - kLeastTarget)}).Add<Graphic>();
+    Box(item, "Reach")
+        .Stretch({.left = -height / 4, .right = -height / 4, .bottom = std::min(0.0F, height - kLeastTarget)})
+        .Add<Graphic>();
     const Control<Image> picture = Picture(item, Sprite::FromIcon(std::move(icon)));
     picture->m_Color = color;
     PlaceIcon(picture);
@@ -89,17 +92,20 @@ void AddSaveIndicator(Widget parent) {
     const Widget item = Box(parent, "Save Indicator").Grow().GrowDown();
     AddCaption(item, "saved");
     const float side = BarHeight() * 0.22F;
-    const Widget dot = Box(PlaceIcon(Box(item, "Icon")), "Dot").Pin({0.5F, 0.5F}, {}, {side, side}).Paint(Theme::kSuccess, side);
+    const Widget dot =
+        Box(PlaceIcon(Box(item, "Icon")), "Dot").Pin({0.5F, 0.5F}, {}, {side, side}).Paint(Theme::kSuccess, side);
     auto& indicator = dot.Add<UIDirtyIndicator>();
     indicator.m_IsDirtyColor = Theme::kDanger;
     indicator.m_IsSavedColor = Theme::kSuccess;
-    KeepUpdated(item, [&caption = LabelOf(item)] { caption.SetText(TrophyProject::IsTrophyDirty() ? "edited" : "saved"); });
+    KeepUpdated(item,
+                [&caption = LabelOf(item)] { caption.SetText(TrophyProject::IsTrophyDirty() ? "edited" : "saved"); });
 }
 
 void AddModeSwitch(Widget parent, bool showsStudio) {
     const float height = BarHeight();
     const float side = HasCaptions() ? height * 0.68F : height * 0.84F;
-    const Widget track = Box(parent, "Mode Switch").Pin({0.5F, 0.5F}, {}, {side * 7, side}).Fill(Theme::kBackground, side);
+    const Widget track =
+        Box(parent, "Mode Switch").Pin({0.5F, 0.5F}, {}, {side * 7, side}).Fill(Theme::kBackground, side);
     const auto addHalf = [&](const char* text, bool isStudio, std::function<void()> enter) {
         const bool isCurrent = isStudio == showsStudio;
         const Widget half = Box(track, text).Anchor({isStudio ? 0.5F : 0, 0}, {isStudio ? 1 : 0.5F, 1});
@@ -132,8 +138,9 @@ struct ModeItems {
 ModeItems AddModeItems(Widget corner, Widget bar, bool isStudio) {
     const std::string name = isStudio ? "Studio" : "Designer";
     const Widget cornerContent = Box(corner, name + " Corner").Stretch();
-    AddButton(cornerContent, "gallery", "grid_view", [] { FindComponent<TrophyProject>()->CloseDesigner(); })
-        .Pin({0.5F, 0.5F}, {}, Vector2{BarHeight()});
+    AddButton(cornerContent, "gallery", "grid_view", [] {
+        FindComponent<TrophyProject>()->CloseDesigner();
+    }).Pin({0.5F, 0.5F}, {}, Vector2{BarHeight()});
 
     const Widget main = Box(bar, name + " Items").Stretch();
     AddModeSwitch(main, isStudio);
@@ -166,6 +173,15 @@ void AddEditingButtons(Widget group) {
     undo.m_RedoButton = *AddButton(group, "redo", "redo", [&undo] { undo.ExecuteRedo(); });
     undo.UpdateButtons();
     AddSaveIndicator(group);
+}
+
+/// While the competition is not open its caption is hidden, and another says why.
+Button& AddSubmitButton(Widget group) {
+    const Control<IconButton> button = AddButton(group, "submit", "emoji_events", {}, Theme::kAccent);
+    KeepUpdated(button, [&open = LabelOf(button).Object(), &closed = AddCaption(button, "not open").Object()] {
+        closed.SetActive(!open.IsActiveSelf());
+    });
+    return *button;
 }
 
 Button& AddShareButton(Widget group) {
@@ -207,7 +223,7 @@ NavigationBar BuildNavigationBar(SceneObject& parent, LayoutController& layout) 
     auto& modes = *FindComponent<AppModeController>();
     const ModeItems designer = AddModeItems(corner, bar, false);
     AddEditingButtons(designer.left);
-    Button& submit = *AddButton(designer.right, "submit", "emoji_events", {}, Theme::kAccent);
+    Button& submit = AddSubmitButton(designer.right);
     Complete(designer, layout.m_LayoutReferences[0]);
     modes.m_CornerContentDesigner = designer.corner.Object();
     modes.m_NavigationDesigner = {designer.main.Object(), designer.right.Object()};
