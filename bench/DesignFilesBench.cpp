@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "Timing.h"
+#include "designfiles/obj/ExportTrophyToObj.h"
 #include "designfiles/transfer/TrophyDesignExport.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/DesignerApp.h"
 
 namespace {
@@ -62,6 +65,24 @@ void LoadSnapshot(benchmark::State& state, Layout layout) {
     state.counters["longest_step_ms"] = Median(longestSteps);
 }
 
+/// Target: 1.5 million triangles a second.
+void ExportObj(benchmark::State& state) {
+    DesignerApp app;
+    app.BuildBranchingDesign(4096);
+    const Kiln::Transform& root = app.Design().CreationRoot();
+    double triangles = 0;
+    for (const auto* atom : root.Object().GetComponentsInChildren<Kiln::MeshRenderer>()) {
+        triangles += static_cast<double>(atom->SharedMesh()->Triangles().size()) / 3;
+    }
+    std::vector<double> runs;
+    for (auto _ : state) {
+        std::vector<std::uint8_t> obj, mtl;
+        runs.push_back(Milliseconds([&] { ExportTrophyToObj::ExportRootToBinary(root, "Trophy", obj, mtl); }));
+    }
+    state.counters["median_ms"] = Median(runs);
+    state.counters["triangles_per_s"] = 1000 * triangles / Median(runs);
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(512)->Arg(4096)->Iterations(30)->Unit(benchmark::kMillisecond);
 }
@@ -72,5 +93,6 @@ BENCHMARK_CAPTURE(SaveSnapshot, chain, Layout::Chain)->Apply(Sizes);
 BENCHMARK_CAPTURE(LoadSnapshot, branching, Layout::Branching)->Apply(Sizes);
 BENCHMARK_CAPTURE(LoadSnapshot, ground, Layout::Ground)->Apply(Sizes);
 BENCHMARK_CAPTURE(LoadSnapshot, chain, Layout::Chain)->Apply(Sizes);
+BENCHMARK(ExportObj)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace

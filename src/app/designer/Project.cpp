@@ -9,6 +9,7 @@
 #include "editor/project/AppModeController.h"
 #include "editor/project/TrophyProject.h"
 #include "editor/project/UndoSystem.h"
+#include "settings/shell/ApplicationUtilities.h"
 
 namespace Orivale::App {
 
@@ -17,6 +18,7 @@ void BuildProject(Kiln::SceneObject& effects) {
 
     Kiln::SceneObject& project = Kiln::CreateObject("Project");
     project.AddComponent<TrophyProject>().m_UIBlockerCanvasBlueprint = InputShield();
+    project.AddComponent<TarvanicStudios::Features::ApplicationUtilities::ApplicationStartUp>();
     project.AddComponent<UndoSystem>();
     project.AddComponent<TarvanicStudios::Orivale::Behaviours::AppModeController>().m_IFX_EffectsSceneObject = effects;
 

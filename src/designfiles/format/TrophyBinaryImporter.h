@@ -37,6 +37,9 @@ public:
     void ReadInfo(std::string& name, std::string& udid);
     /// Empty when there is none.
     std::span<const std::uint8_t> ReadThumbnail() { return m_Bytes.Take(m_ThumbnailLength); }
+    /// These two pass over their section by the length that the header states.
+    void SkipInfo() { m_Bytes.Skip(m_InfoLength); }
+    void SkipThumbnail() { m_Bytes.Skip(m_ThumbnailLength); }
     Materials ReadMaterials();
     int GetNumAtoms() const { return m_NumOfAtoms; }
     /// An `Atom` has one of the sixteen shapes, a finite pose, an ID of its own and a parent that came before it.

@@ -4,12 +4,26 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/Files.h"
+#include "foundation/text/Utf16.h"
+
 namespace Tarvanic::Orivale::IO {
 
 void XMLInfo::Reset() {
     for (std::string* text : {&databaseID, &name, &email, &phone, &info, &date_submit, &filename}) {
         *text = kUnknown;
     }
+}
+
+Kiln::Result<std::string> XMLInfo::ReadDocument(const std::string& path) {
+    Kiln::Result<std::string> text = Kiln::Files::ReadText(path);
+    const bool isBigEndian = text && text->starts_with("\xFE\xFF");
+    const bool isLittleEndian = text && text->starts_with("\xFF\xFE");
+    if (!isBigEndian && !isLittleEndian) return text;
+
+    std::vector<std::uint8_t> bytes(text->begin(), text->end());
+    for (std::size_t i = 0; isBigEndian && i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    return TarvanicStudios::Core::Utf16::DecodeFile(bytes);
 }
 
 void XMLInfo::ExtractInfoFromXML(XMLInfo& record, std::string_view fileName, std::string_view document) {

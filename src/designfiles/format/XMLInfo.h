@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Status.h"
+
 namespace Tarvanic::Orivale::IO {
 
 /// The texts that an XML design document holds beside the design itself.
@@ -19,6 +21,9 @@ struct XMLInfo {
 
     /// Sets every text to "Unknown".
     void Reset();
+
+    /// The text of a document as UTF-8, which it is taken to be unless a byte-order mark says UTF-16.
+    static Kiln::Result<std::string> ReadDocument(const std::string& path);
 
     static void ExtractInfoFromXML(XMLInfo& record, std::string_view fileName, std::string_view document);
 

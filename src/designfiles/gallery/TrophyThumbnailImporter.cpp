@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "designfiles/format/XMLInfo.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -38,7 +39,7 @@ bool FindPath(const Entries& entries, std::string_view path, std::size_t& index)
 eImportErrors ReadPreview(ThumbnailData& data) {
     const TrophyDesignImport::FileKind kind = TrophyDesignImport::KindOfFile(data.m_Path);
     if (kind == TrophyDesignImport::FileKind::XML) {
-        const auto text = Kiln::Files::ReadText(data.m_Path);
+        const auto text = IO::XMLInfo::ReadDocument(data.m_Path);
         return text ? TrophyDesignImport::ImportTrophyPreviewXML(data.m_Path, *text, data.m_Name, data.m_Texture)
                     : eImportErrors::FileException;
     }

@@ -31,7 +31,7 @@ bool ImportJob::ReadHeaderAndInfo(std::string& name, std::string& udid) {
 void ImportJob::ReadHead() {
     AddTimestamp("ImportProcess_");
     if (std::string name, udid; !ReadHeaderAndInfo(name, udid)) return;
-    m_Reader->ReadThumbnail();
+    m_Reader->SkipThumbnail();
     AddTimestamp("SkipThumbnail");
     const auto [finish, environment] = m_Reader->ReadMaterials();
     if (finish) m_AtomManager->MaterialManager()->SetCurrentMaterial(*finish, false);
@@ -74,7 +74,7 @@ eImportErrors ImportJob::Result() const {
 
 bool ImportJob::SynchronousImportTrophyBinary(std::string& name, std::string& udid) {
     if (!ReadHeaderAndInfo(name, udid)) return false;
-    m_Reader->ReadThumbnail();
+    m_Reader->SkipThumbnail();
     AddTimestamp("ReadThumbnail");
     m_Reader->ReadMaterials();
     AddTimestamp("ReadMaterials");

@@ -6,6 +6,7 @@
 
 #include "designfiles/format/TrophyBinaryExporter.h"
 #include "designfiles/store/ExportTrophyToFile.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "foundation/bytes/Base64.h"
@@ -91,7 +92,9 @@ Kiln::Status TrophyDesignExport::ExportAsSubmission(const std::string& fileName,
 Bytes TrophyDesignExport::CreateFileThumbnail(bool isShuttingDown, bool isClosing, int quality) {
     const int size = CustomSettings::Settings().ThumbnailSize;
     m_ScreenShotManager->SaveFileModeSetUp();
-    Bytes picture = PhotographFourViews(*m_ScreenShotManager, size, ImageFileFormat::JPG, quality);
+    Bytes picture;
+    // A design without a picture is better than a design that was not saved.
+    Kiln::Guarded([&] { picture = PhotographFourViews(*m_ScreenShotManager, size, ImageFileFormat::JPG, quality); });
     m_ScreenShotManager->SaveFileModeRestore(isShuttingDown, isClosing);
     StopWatchTimer::AddTimestamp(fmt::format("FileThumbnail_{}_JPG_{}", size, quality));
     return picture;

@@ -41,7 +41,7 @@ public:
     Kiln::Status ExportAsSubmission(const std::string& fileName, Kiln::Transform& root, bool isShuttingDown,
                                     bool isClosing, std::string& base64Output);
 
-    /// A JPEG file.
+    /// A JPEG file, or nothing if it could not be rendered.
     std::vector<std::uint8_t> CreateFileThumbnail(bool isShuttingDown, bool isClosing, int quality);
     std::vector<std::uint8_t> CreateSubmissionImage(int dimension, TarvanicStudios::Core::ImageFileFormat format,
                                                     int quality);

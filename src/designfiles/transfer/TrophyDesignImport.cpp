@@ -92,7 +92,7 @@ void TrophyDesignImport::FinishImportNow() {
 }
 
 eImportErrors TrophyDesignImport::LoadFileData_XML(const std::string& path, ImportCallback callback) {
-    const auto document = Kiln::Files::ReadText(path);
+    const auto document = XMLInfo::ReadDocument(path);
     if (!document) return ReadFailed("LoadFileData_XML", path, document.Reason());
     return ParseTrophyDesign(NameOf(path), *document, std::move(callback));
 }
@@ -133,7 +133,7 @@ void TrophyDesignImport::ImporterParseCallback(eImportErrors result) {
 }
 
 eImportErrors TrophyDesignImport::ExtractXMLInfo(const std::string& path, XMLInfo& xmlInfo) {
-    const auto document = Kiln::Files::ReadText(path);
+    const auto document = XMLInfo::ReadDocument(path);
     if (!document) return ReadFailed("ExtractXMLInfo", path, document.Reason());
     XMLInfo::ExtractInfoFromXML(xmlInfo, path, *document);
     return eImportErrors::Success;

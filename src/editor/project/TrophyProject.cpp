@@ -9,6 +9,7 @@
 #include "editor/interaction/CameraController.h"
 #include "editor/project/AppModeController.h"
 #include "editor/strings/DesignerStrings.h"
+#include "editor/strings/FileIOStrings.h"
 #include "editor/strings/SubmissionStrings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
@@ -21,8 +22,8 @@
 
 namespace Tarvanic::Orivale {
 
-using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 using IO::eImportErrors;
+using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 namespace Store = IO::ExportTrophyToFile;
 namespace Strings = ::Orivale::LangaugeStrings;
 
@@ -33,9 +34,13 @@ constexpr int kFileIndexCount = 5;
 Kiln::Static<bool> s_TrophyIsDirty;
 Kiln::Static<Kiln::Ref<UI::UIDirtyIndicator>> s_UIDirtyIndicator;
 
-auto& Settings() { return CustomSettings::Settings(); }
+auto& Settings() {
+    return CustomSettings::Settings();
+}
 
-bool WatchesWithoutInterface() { return Settings().WatchConstruction && Settings().WatchConstructionHideUI; }
+bool WatchesWithoutInterface() {
+    return Settings().WatchConstruction && Settings().WatchConstructionHideUI;
+}
 
 void StoreLastTrophy(std::string directory, std::string fileName, std::string fileType, std::string_view comment) {
     Settings().LastTrophyProjectDirectory = std::move(directory);
@@ -46,11 +51,17 @@ void StoreLastTrophy(std::string directory, std::string fileName, std::string fi
 
 }  // namespace
 
-std::string TrophyProject::FileSlot::FileName() const { return fmt::format("{}_{}", name, index); }
+std::string TrophyProject::FileSlot::FileName() const {
+    return fmt::format("{}_{}", name, index);
+}
 
-std::string TrophyProject::CurrentTrophyFileName() const { return FileSlot{m_CurrentFileName, m_CurrentFileIndex}.FileName(); }
+std::string TrophyProject::CurrentTrophyFileName() const {
+    return FileSlot{m_CurrentFileName, m_CurrentFileIndex}.FileName();
+}
 
-bool TrophyProject::IsTrophyDirty() { return *s_TrophyIsDirty; }
+bool TrophyProject::IsTrophyDirty() {
+    return *s_TrophyIsDirty;
+}
 
 void TrophyProject::SetTrophyIsDirtyState(std::string_view /*title*/, bool isDirty) {
     *s_TrophyIsDirty = isDirty;
@@ -71,9 +82,13 @@ void TrophyProject::OnCreate() {
     CreateUIBlocker();
 }
 
-void TrophyProject::OnEnable() { StartRoutine(StartUp()); }
+void TrophyProject::OnEnable() {
+    StartRoutine(StartUp());
+}
 
-void TrophyProject::OnDisable() { DestroyUIBlocker(); }
+void TrophyProject::OnDisable() {
+    DestroyUIBlocker();
+}
 
 Kiln::Routine TrophyProject::StartUp() {
     for (int frame = 0; frame < 3; ++frame) co_await Kiln::NextFrame{};
@@ -87,7 +102,10 @@ Kiln::Routine TrophyProject::StartUp() {
 
 void TrophyProject::OnPause(bool paused) {
     const bool sharing = m_NativeSharingCtlr && m_NativeSharingCtlr->IsSharing();
-    Kiln::Log::Info("TrophyProject_OnApplicationPause: {}  IsSharing: {}", paused ? "True" : "False", !m_NativeSharingCtlr ? "null" : sharing ? "True" : "False");
+    Kiln::Log::Info("TrophyProject_OnApplicationPause: {}  IsSharing: {}", paused ? "True" : "False",
+                    !m_NativeSharingCtlr ? "null"
+                    : sharing            ? "True"
+                                         : "False");
     CustomSettings::LockdownAppInteraction(paused);
     if (paused && !sharing) ApplicationForceSaveCompleteTrophy("TrophyProject_OnApplicationPause");
 }
@@ -140,16 +158,23 @@ void TrophyProject::CloseDesigner() {
     FreeMemoryScene::LeaveFor(ProjectCapabilities::GetPhysicalDeviceGallerySceneName());
 }
 
-void TrophyProject::LoadTrophy(const std::string& directoryName, const std::string& filename, const std::string& fileExtension) {
+void TrophyProject::LoadTrophy(const std::string& directoryName, const std::string& filename,
+                               const std::string& fileExtension) {
     const bool isXML = fileExtension.find(Store::kXMLExtension) != std::string::npos;
-    const bool isIndexed = filename.size() > 2 && filename[filename.size() - 2] == '_' && filename.back() >= '0' && filename.back() <= '9';
-    AssignFileName(isIndexed ? filename.substr(0, filename.size() - 2) : filename, isIndexed ? filename.back() - '0' : 0);
+    const bool isIndexed =
+        filename.size() > 2 && filename[filename.size() - 2] == '_' && filename.back() >= '0' && filename.back() <= '9';
+    AssignFileName(isIndexed ? filename.substr(0, filename.size() - 2) : filename,
+                   isIndexed ? filename.back() - '0' : 0);
     m_OwnsCurrentFile = isIndexed && !isXML && directoryName == Store::kMyTrophiesFolder;
     m_IsSavable = !isXML || Settings().DeveloperModeSaveXML;
     StartFileLoad(Store::ConstructFullFilePathName(directoryName, filename, fileExtension));
 }
 
 void TrophyProject::ImportTrophyFile(const std::string& path) {
+    if (IO::TrophyDesignImport::KindOfFile(path) == IO::TrophyDesignImport::FileKind::Unknown) {
+        m_TrophyDesignImport->LoadTrophyFromFile(path, nullptr);  // logs its refusal; the open design stays
+        return;
+    }
     if (!SaveBeforeLeaving("TrophyProject_ImportTrophyFile")) return;
     m_TrophyDesignImport->FinishImportNow();
     AssignFileName(Store::ConstructUniqueTrophyFileName(), 0);
@@ -164,11 +189,13 @@ void TrophyProject::StartFileLoad(const std::string& path) {
     // Forgotten first, so that a design which brings the app down is not opened again at the next start.
     ResetLastLoadedTrophy("TrophyProject_LoadTrophy");
 
-    const eImportErrors result = m_TrophyDesignImport->LoadTrophyFromFile(path, std::bind_front(&TrophyProject::CallbackTrophyLoadedParsed, this));
+    const eImportErrors result = m_TrophyDesignImport->LoadTrophyFromFile(
+        path, std::bind_front(&TrophyProject::CallbackTrophyLoadedParsed, this));
     if (result != eImportErrors::Success) {
         Kiln::Log::Warning("TrophyProject_LoadTrophy: Failed: {}", IO::ToString(result));
         TrophyLoadFailed(result);
-    } else if (IO::TrophyDesignImport::KindOfFile(path) == IO::TrophyDesignImport::FileKind::XML) {
+    } else if (m_IsLoadingTrophy && IO::TrophyDesignImport::KindOfFile(path) == IO::TrophyDesignImport::FileKind::XML) {
+        // A document that failed validation has made way for a new design by now, and must not lend it its name.
         IO::TrophyDesignImport::ExtractXMLInfo(path, m_XmlInfo);
     }
 }
@@ -177,19 +204,23 @@ void TrophyProject::LoadTrophyFromUndo(std::span<const std::uint8_t> undoData) {
     if (m_IsLoadingTrophy) return;
     CustomSettings::LockdownAppInteraction(true);
     m_IsLoadingTrophy = m_IsLoadingUndo = true;
-    const eImportErrors result = m_TrophyDesignImport->LoadTrophyFromUndo(undoData, std::bind_front(&TrophyProject::CallbackTrophyLoadedParsed, this));
+    const eImportErrors result = m_TrophyDesignImport->LoadTrophyFromUndo(
+        undoData, std::bind_front(&TrophyProject::CallbackTrophyLoadedParsed, this));
     if (result == eImportErrors::Success) return;
     Kiln::Log::Warning("TrophyProject_LoadTrophyFromUndo: Failed: {}", IO::ToString(result));
     TrophyLoadFailed(result);
 }
 
-std::vector<std::uint8_t> TrophyProject::CreateTrophyUndo() const { return IO::TrophyDesignExport::ExportForUndo(*m_CreationRoot); }
+std::vector<std::uint8_t> TrophyProject::CreateTrophyUndo() const {
+    return IO::TrophyDesignExport::ExportForUndo(*m_CreationRoot);
+}
 
 void TrophyProject::CallbackTrophyLoadedParsed(eImportErrors result) {
     if (WatchesWithoutInterface()) m_AppModeController->SetUpForDesigner();
     if (result == eImportErrors::Success) {
         if (!m_IsSavable && !Settings().WatchConstructionHideUI) {
-            m_DialogPopupController->OpenDialogPopup(Strings::DesignerStrings::trophyNonEditableTitle, Strings::DesignerStrings::trophyNonEditableBody);
+            m_DialogPopupController->OpenDialogPopup(Strings::DesignerStrings::trophyNonEditableTitle,
+                                                     Strings::DesignerStrings::trophyNonEditableBody);
         }
         m_AppModeController->SetLockeableToolButtonsState(m_IsSavable);
         m_IsLoadingTrophy = m_IsLoadingUndo = false;
@@ -215,25 +246,31 @@ void TrophyProject::FinishRunningUndo() {
 }
 
 bool TrophyProject::ValidateCanSaveTrophy(std::string_view title, bool overrideIsSavable, bool isUndo) const {
-    const char* refusal = m_IsLoadingTrophy ? "Attempting save whilst importing another. Cancelled."
-        : m_CreationRoot->ChildCount() == 0 ? "Attempting save empty scene. Cancelled."
-        : !m_IsSavable && !overrideIsSavable && !isUndo ? "Unable to Save file it is marked as Not Savable!" : nullptr;
-    if (refusal) Kiln::Log::Warning("TrophyProject_ValidateCanSaveTrophy: {} Caller: {}\n{}", refusal, title, m_CurrentFileName);
+    const char* refusal = m_IsLoadingTrophy                   ? "Attempting save whilst importing another. Cancelled."
+                          : m_CreationRoot->ChildCount() == 0 ? "Attempting save empty scene. Cancelled."
+                          : !m_IsSavable && !overrideIsSavable && !isUndo
+                              ? "Unable to Save file it is marked as Not Savable!"
+                              : nullptr;
+    if (refusal)
+        Kiln::Log::Warning("TrophyProject_ValidateCanSaveTrophy: {} Caller: {}\n{}", refusal, title, m_CurrentFileName);
     return !refusal;
 }
 
 bool TrophyProject::SaveCompleteTrophy(std::string_view title, bool asXML, bool overrideIsSavable, bool forceSave) {
-    return (IsTrophyDirty() || forceSave) && ValidateCanSaveTrophy(title, overrideIsSavable, false) && SaveTrophy(title, asXML);
+    return (IsTrophyDirty() || forceSave) && ValidateCanSaveTrophy(title, overrideIsSavable, false) &&
+           SaveTrophy(title, asXML);
 }
 
 Kiln::Status TrophyProject::SaveTrophy(std::string_view /*title*/, bool asXML) {
     if (asXML) {
         IO::XMLInfo info = m_XmlInfo;
         if (info.filename.empty() || info.filename == IO::XMLInfo::kUnknown) info.filename = m_CurrentFileName;
-        return m_TrophyDesignExport->ExportToLocalFileXML(CurrentTrophyFileName(), *m_CreationRoot, m_IsShuttingDown, m_IsClosing, info);
+        return m_TrophyDesignExport->ExportToLocalFileXML(CurrentTrophyFileName(), *m_CreationRoot, m_IsShuttingDown,
+                                                          m_IsClosing, info);
     }
     const FileSlot slot = NextFileSlot();
-    Kiln::Status written = m_TrophyDesignExport->ExportToLocalFileOBZ(slot.FileName(), *m_CreationRoot, m_IsShuttingDown, m_IsClosing);
+    Kiln::Status written =
+        m_TrophyDesignExport->ExportToLocalFileOBZ(slot.FileName(), *m_CreationRoot, m_IsShuttingDown, m_IsClosing);
     if (written) AdoptSavedFile(slot, "SaveTrophy");
     return written;
 }
@@ -245,20 +282,25 @@ bool TrophyProject::SaveBeforeLeaving(std::string_view title) {
     if (saved) return true;
     DestroyUIBlocker();
     CustomSettings::LockdownAppInteraction(false);
-    m_DialogPopupController->OpenDialogPopup("Unable to save design", saved.Reason());
+    m_DialogPopupController->OpenDialogPopup(
+        Strings::FileIOStrings::dlgSaveFileFailedTitle,
+        fmt::format(Strings::FileIOStrings::dlgSaveFileFailedBody, saved.Reason()));
     return false;
 }
 
 void TrophyProject::ApplicationForceSaveCompleteTrophy(std::string_view title) {
     FinishRunningUndo();
     if (SaveCompleteTrophy(title, false, false, true)) {
-        StoreLastTrophy(Store::kMyTrophiesFolder, CurrentTrophyFileName(), Store::kDesignExtension, "ApplicationForceSaveCompleteTrophy");
+        StoreLastTrophy(Store::kMyTrophiesFolder, CurrentTrophyFileName(), Store::kDesignExtension,
+                        "ApplicationForceSaveCompleteTrophy");
     } else if (CustomSettings* settings = CustomSettings::Instance()) {
         settings->SaveSettings("ApplicationForceSaveCompleteTrophy");
     }
 }
 
-void TrophyProject::ResetLastLoadedTrophy(std::string_view comment) { StoreLastTrophy("", "", "", comment); }
+void TrophyProject::ResetLastLoadedTrophy(std::string_view comment) {
+    StoreLastTrophy("", "", "", comment);
+}
 
 void TrophyProject::AssignFileName(std::string name, int index) {
     m_CurrentFileName = std::move(name);
@@ -275,7 +317,8 @@ TrophyProject::FileSlot TrophyProject::NextFileSlot() const {
 
 void TrophyProject::AdoptSavedFile(FileSlot slot, std::string_view title) {
     const std::string previous = CurrentTrophyFileName();
-    if (Settings().LastTrophyProjectFileName == previous) StoreLastTrophy(Store::kMyTrophiesFolder, slot.FileName(), Store::kDesignExtension, title);
+    if (Settings().LastTrophyProjectFileName == previous)
+        StoreLastTrophy(Store::kMyTrophiesFolder, slot.FileName(), Store::kDesignExtension, title);
     if (m_OwnsCurrentFile) Store::DeleteTrophyFile(previous);
     AssignFileName(std::move(slot.name), slot.index);
     m_OwnsCurrentFile = true;
@@ -284,24 +327,31 @@ void TrophyProject::AdoptSavedFile(FileSlot slot, std::string_view title) {
 
 void TrophyProject::RequestSubmitTrophyDesign() {
     if (m_AtomManager->GetNumberOfAtoms() < kMinAtomsForSubmission) {
-        Kiln::Log::Warning("TrophyProject_RequestSubmitTrophyDesign: Cannot Submit not enough primitives - {}", m_CurrentFileName);
-        m_DialogPopupController->OpenDialogPopup(Strings::SubmissionStrings::notEnoughAtomsTitle, Strings::SubmissionStrings::notEnoughAtomsBody);
+        Kiln::Log::Warning("TrophyProject_RequestSubmitTrophyDesign: Cannot Submit not enough primitives - {}",
+                           m_CurrentFileName);
+        m_DialogPopupController->OpenDialogPopup(Strings::SubmissionStrings::notEnoughAtomsTitle,
+                                                 Strings::SubmissionStrings::notEnoughAtomsBody);
     } else if (ValidateCanSaveTrophy("TrophyProject_RequestSubmitTrophyDesign", false, false)) {
         CustomSettings::LockdownAppInteraction(true);
         Kiln::Instantiate(m_SubmissionBlueprint);
     }
 }
 
-bool TrophyProject::ExportAsSubmission(TarvanicStudios::Core::ImageFileFormat /*imageFileFormat*/, std::string& base64Output) {
+bool TrophyProject::ExportAsSubmission(TarvanicStudios::Core::ImageFileFormat /*imageFileFormat*/,
+                                       std::string& base64Output) {
     const FileSlot slot = NextFileSlot();
-    if (!m_TrophyDesignExport->ExportAsSubmission(slot.FileName(), *m_CreationRoot, m_IsShuttingDown, m_IsClosing, base64Output)) return false;
+    if (!m_TrophyDesignExport->ExportAsSubmission(slot.FileName(), *m_CreationRoot, m_IsShuttingDown, m_IsClosing,
+                                                  base64Output))
+        return false;
     AdoptSavedFile(slot, "ExportAsSubmission");
     return true;
 }
 
 void TrophyProject::ReExportSubmissionThumbnail(const std::string& path, const std::string& exportFileName) {
     const std::string file = path + exportFileName + ".jpg";
-    const std::vector<std::uint8_t> image = m_TrophyDesignExport->CreateSubmissionImage(Settings().CapSubmissionSnapshotDimension, TarvanicStudios::Core::ImageFileFormat::JPG, Settings().SubmissionQuality);
+    const std::vector<std::uint8_t> image = m_TrophyDesignExport->CreateSubmissionImage(
+        Settings().CapSubmissionSnapshotDimension, TarvanicStudios::Core::ImageFileFormat::JPG,
+        Settings().SubmissionQuality);
     if (Store::WriteFile(file, image)) Kiln::Log::Info("ExportSubmissionThumbnail: {}", file);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/shapes/PlatonicDatabase.h"
+#include "editor/shapes/PlatonicValueEquations.h"
 #include "editor/shapes/Polyhedra.h"
 #include "engine/render/Mesh.h"
 #include "support/BareWorld.h"
@@ -184,6 +185,16 @@ TEST(Shapes, TheUniformBuilderAgreesWithTheGeneralOne) {
     EXPECT_EQ(built.Get_VisualMesh()->Vertices(), expected.Get_VisualMesh()->Vertices());
     EXPECT_EQ(built.Get_CollisionMesh()->Vertices(), expected.Get_CollisionMesh()->Vertices());
     EXPECT_EQ(built.Get_GLWireframeVerts(), expected.Get_GLWireframeVerts());
+}
+
+TEST(PlatonicValueEquations, ListsTheConstantsInAscendingOrder) {
+    const BareWorld world;
+    PlatonicValueEquations::DetermineMathematicalValues();
+    const std::string report = world.Logged().back();
+
+    EXPECT_THAT(report, testing::StartsWith("DetermineMathematicalValues\n0.1666667 = 1 / 3 / 2\n0.2357023 = "));
+    EXPECT_THAT(report, testing::EndsWith("\n1.6329932 = sqrt(6) / 3 x 2\n"));
+    EXPECT_EQ(std::ranges::count(report, '='), 13);
 }
 
 }  // namespace
