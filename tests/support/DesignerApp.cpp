@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/DesignerTags.h"
 #include "editor/project/TrophyProject.h"
 #include "editor/shapes/PlatonicDatabase.h"
 #include "engine/physics/Raycast.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -71,6 +74,26 @@ std::vector<Kiln::Vector3> DesignerApp::AtomPositions() {
     std::vector<Kiln::Vector3> positions;
     for (const AtomElement* atom : Atoms()) positions.push_back(atom->Transform().Position());
     return positions;
+}
+
+void DesignerApp::ExpectEveryAtomDrawnOnce() {
+    int expected = 0, drawn = 0;
+    Kiln::Vector3 expectedSum, drawnSum;
+    const auto add = [](const Kiln::MeshRenderer& renderer, int& count, Kiln::Vector3& sum) {
+        count += renderer.SharedMesh()->VertexCount();
+        for (const Kiln::Vector3& vertex : renderer.SharedMesh()->Vertices())
+            sum += renderer.Transform().TransformPoint(vertex);
+    };
+    for (const AtomElement* atom : Atoms()) add(*atom->GetComponent<Kiln::MeshRenderer>(), expected, expectedSum);
+    for (const auto* renderer : Kiln::FindComponents<Kiln::MeshRenderer>()) {
+        const bool ofDesign = renderer->Object().Layer() == DesignerLayers::kPrimitivesCreation ||
+                              renderer->Name().starts_with("MeshContainer");
+        if (ofDesign && renderer->IsEnabled()) add(*renderer, drawn, drawnSum);
+    }
+    ASSERT_EQ(drawn, expected);
+    if (!Settings().EnableMeshUploadData)
+        ASSERT_LE(glm::distance(drawnSum, expectedSum), 1 + 1e-4f * glm::length(expectedSum));
+    ASSERT_EQ(Design().GetNumberOfAtoms(), std::ssize(Atoms()));
 }
 
 void DesignerApp::Use(Tool tool, const Kiln::Vector3& point) {

@@ -41,6 +41,9 @@ public:
     /// The design's atoms, each parent before its children.
     static std::vector<AtomElement*> Atoms();
     static std::vector<Kiln::Vector3> AtomPositions();
+    /// Holds what is drawn, and the atom count, against the tree. While `EnableMeshUploadData` is off it also checks
+    /// where the combined vertices are.
+    static void ExpectEveryAtomDrawnOnce();
 
     /// Taps a world point with a tool, between waits for the camera. A cube of the usual size has edges of 1.
     void Use(Tool tool, const Kiln::Vector3& point);

@@ -127,7 +127,11 @@ Vector3 Transform::WorldScale() const {
     if (!m_Parent) return m_LocalScale;
     const Matrix4& m = LocalToWorld();
     const glm::mat3 axes = glm::mat3_cast(m_Rotation);
-    return {glm::dot(axes[0], Vector3{m[0]}), glm::dot(axes[1], Vector3{m[1]}), glm::dot(axes[2], Vector3{m[2]})};
+    const Vector3 scale{glm::dot(axes[0], Vector3{m[0]}), glm::dot(axes[1], Vector3{m[1]}),
+                        glm::dot(axes[2], Vector3{m[2]})};
+    // Rounding must not pass for an uneven scale: a child that made up for it would shear, more at every level.
+    const Vector3 even{(scale.x + scale.y + scale.z) / 3};
+    return glm::distance(scale, even) <= 1e-4F * std::abs(even.x) ? even : scale;
 }
 
 void Transform::SetPosition(const Vector3& position) {

@@ -224,7 +224,7 @@ TEST_F(DesignFiles, AReplayAddsItsShareOfAtomsEachFrameAndSavesTheFrames) {
     const Bytes design = Snapshot();
     Settings().WatchConstruction = Settings().WatchUseFixedFrameCount = Settings().ExportWatchConstruction = true;
     Settings().WatchFixedFrameCount = 3;
-    Settings().WatchPerFrameEndDelay = 0;
+    Settings().WatchPerFrameEndDelay = Settings().WatchPerFrameSecondsDelay = 0;
     const std::string path = DataFolder() / "design.obz";
     ASSERT_TRUE(ExportTrophyToFile::WriteFile(path, design));
     ASSERT_EQ(Find<TrophyDesignImport>().LoadTrophyFromFile(path, {}), Success);

@@ -111,6 +111,12 @@ TEST_F(DesignAtoms, ScalingAChainTapersItToTheSmallestSize) {
     EXPECT_THAT(tip.Transform().Position(), Near({0, 1.75f, 0}));
 }
 
+TEST_F(DesignAtoms, ShapesStackedHundredsDeepKeepTheirShape) {
+    const AtomElement* tip = &Stand(Shape::TetrahedronSolid);
+    for (int depth = 0; depth < 500; ++depth) tip = &Attach(*tip, 1 + depth % 3, Shape::TetrahedronSolid);
+    EXPECT_THAT(tip->Transform().LocalScale(), Near(Vector3(1), 1e-4f));
+}
+
 TEST_F(DesignAtoms, UniqueIDsNeverRepeat) {
     for (const int id : {65535, 3, 0, 1, 65534}) Load(static_cast<std::uint16_t>(id));
     for (int i = 0; i < 3; ++i) Stand();

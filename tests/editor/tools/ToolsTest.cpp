@@ -2,15 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "editor/DesignerTags.h"
-#include "editor/atoms/AtomCloneDetatch.h"
 #include "editor/project/TrophyProject.h"
 #include "editor/project/UndoSystem.h"
 #include "editor/shapes/PlatonicDatabase.h"
 #include "editor/tools/EnumEventAssets.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "presentation/stage/CameraPostRender.h"
 #include "support/DesignerApp.h"
 #include "support/Near.h"
@@ -40,26 +36,6 @@ protected:
         Wait(1);
     }
     static bool IsDialogShown() { return Kiln::FindComponent<UI::GenericDialogPopup>(); }
-
-    /// What the combined meshes and the atoms that draw themselves add up to, against what the design holds.
-    static void ExpectEveryAtomDrawnOnce() {
-        int expected = 0, drawn = 0;
-        Vector3 expectedSum, drawnSum;
-        const auto add = [](const Kiln::MeshRenderer& renderer, int& count, Vector3& sum) {
-            count += renderer.SharedMesh()->VertexCount();
-            for (const Vector3& vertex : renderer.SharedMesh()->Vertices())
-                sum += renderer.Transform().TransformPoint(vertex);
-        };
-        for (const AtomElement* atom : Atoms()) add(*atom->GetComponent<Kiln::MeshRenderer>(), expected, expectedSum);
-        for (const auto* renderer : Kiln::FindComponents<Kiln::MeshRenderer>()) {
-            const bool ofDesign = renderer->Object().Layer() == DesignerLayers::kPrimitivesCreation ||
-                                  renderer->Name().starts_with("MeshContainer");
-            if (ofDesign && renderer->IsEnabled()) add(*renderer, drawn, drawnSum);
-        }
-        ASSERT_EQ(drawn, expected);
-        ASSERT_THAT(drawnSum, Near(expectedSum, 1 + 1e-4f * glm::length(expectedSum)));
-        ASSERT_EQ(Design().GetNumberOfAtoms(), std::ssize(Atoms()));
-    }
 };
 
 TEST_F(DesignerTools, TapsStandShapesOnTheGridAndOnFaces) {
@@ -151,7 +127,7 @@ TEST_F(DesignerTools, TheCombinerMergesSixteenAtATime) {
 }
 
 TEST_F(DesignerTools, AfterAnyEditsEveryAtomIsDrawnOnceWhereItStands) {
-    Settings().EnableMeshUploadData = false;  // keeps the combined vertices readable
+    Settings().EnableMeshUploadData = false;
     Settings().MaxVerticesPerContainer = 4000;
     BuildBranchingDesign(80);
     PlaceDefaultPrimitive& tools = Tools();
