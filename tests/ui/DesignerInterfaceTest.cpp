@@ -176,7 +176,8 @@ TEST(Options, ThePageShowsTheSettingsAndItsControlsChangeThem) {
     EXPECT_NEAR(OnScreen("Options Panel").XMax(), 800, 0.5);
     EXPECT_EQ(app.Settings().User_UseCompactInterface, eCompactInterface::No);
     const auto& page = app.Find<UserSettings::UserSetting_Main>();
-    EXPECT_EQ(page.m_InfomationText->Text(), "Trophy Primitives: 3 / " + std::to_string(app.Settings().CapMaxNumberOfPrimitives));
+    EXPECT_EQ(page.m_InfomationText->Text(),
+              "Trophy Primitives: 3 / " + std::to_string(app.Settings().CapMaxNumberOfPrimitives));
 
     app.TapOn("Snap to grid");
     EXPECT_FALSE(app.Settings().SnapToGrid);
@@ -194,6 +195,31 @@ TEST(Options, ThePageShowsTheSettingsAndItsControlsChangeThem) {
     app.Wait(kFadeSeconds);
     EXPECT_FALSE(FindByName("Options"));
     EXPECT_EQ(app.Atoms().size(), 3);
+}
+
+TEST(Options, ThePrivacyPolicyOpensAndLeavesTheLockAsItFoundIt) {
+    DesignerApp app;
+    Open(app, "options");
+    for (const bool wasLocked : {false, true}) {
+        CustomSettings::LockdownAppInteraction(wasLocked);
+        Open(app, "privacy policy");
+        EXPECT_TRUE(app.Settings().AppInteractionIsLocked);
+        EXPECT_THAT(LabelOf(app.Shown("Privacy policy/Page")).Text(), testing::HasSubstr("Your designs"));
+        Open(app, "Privacy policy/close");
+        EXPECT_FALSE(FindByName("Privacy policy"));
+        EXPECT_EQ(app.Settings().AppInteractionIsLocked, wasLocked);
+    }
+}
+
+TEST(NavigationBar, TheIndicatorFollowsEditsAndSaves) {
+    DesignerApp app;
+    const auto shown = [&] { return app.Screenshot(), app.Pixel(app.CentreOf(app.Shown("Save Indicator/Dot"))); };
+    EXPECT_GT(shown().g, 0.6F);
+    app.TapWorld({0, 0, 0});
+    EXPECT_LT(shown().g, 0.5F);
+    app.TapOn("photo studio");
+    app.TapOn("designer");
+    EXPECT_GT(shown().g, 0.6F);
 }
 
 TEST(SafeArea, ACutOutWiderThanTheBorderWinsOnItsSide) {
@@ -226,7 +252,9 @@ TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
         app.Skip(2);
         const Rect side = OnScreen("Side Bar");
         const Rect bar = OnScreen("Navigation Bar/Bar");
-        if (const auto wanted = GetParam().barCentimetres) { EXPECT_NEAR(bar.height / Screen::Dpi() * 2.54F, *wanted, 0.01); }
+        if (const auto wanted = GetParam().barCentimetres) {
+            EXPECT_NEAR(bar.height / Screen::Dpi() * 2.54F, *wanted, 0.01);
+        }
         EXPECT_NEAR(side.YMax(), bar.y, 0.5);
         EXPECT_NEAR(side.XMax(), bar.x, 0.5);
         EXPECT_LT(OnScreen("Save Indicator").XMax(), OnScreen("Mode Switch").x);
@@ -242,7 +270,9 @@ TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Fit,
-                         testing::Values(Screenful{Device::Desktop, {1080, 400}, 1.4F}, Screenful{Device::Desktop, {640, 400}, {}}, Screenful{Device::Phone, {850, 400}, 0.6F},
+                         testing::Values(Screenful{Device::Desktop, {1080, 400}, 1.4F},
+                                         Screenful{Device::Desktop, {640, 400}, {}},
+                                         Screenful{Device::Phone, {850, 400}, 0.6F},
                                          Screenful{Device::Tablet, {960, 600}, 1}));
 
 }  // namespace
