@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "editor/combiner/PrimitiveContainer.h"
+#include "editor/project/AppModeController.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/paths/DirectoryUtils.h"
+#include "presentation/capture/ScreenShotManager.h"
+#include "presentation/recorders/TimeLapseRecorderStandalone.h"
+#include "presentation/timelapse/TimeLapseManager.h"
+#include "presentation/timelapse/TimeLapsePlayer.h"
+#include "support/DesignerApp.h"
+
+namespace {
+
+using namespace Tarvanic::Orivale::TimeLapse;
+using namespace testing;
+using TarvanicStudios::Orivale::Behaviours::AppModeController;
+
+struct TimeLapse : Test {
+    /// One atom a frame at 30 frames a second, then a second's rest.
+    void Start(int atoms) {
+        auto& settings = app.Settings();
+        settings.WatchUseFixedFrameCount = false;
+        settings.WatchPerFrameSecondsDelay = 0;
+        settings.WatchPerFrameEndDelay = 1;
+        if (atoms > 0) app.BuildBranchingDesign(atoms);
+        app.Skip();
+        manager.SetEnabled(true);
+    }
+    static std::size_t ContainersDrawn() {
+        std::size_t drawn = 0;
+        for (const Kiln::MeshRenderer* renderer : Kiln::FindComponents<Kiln::MeshRenderer>()) {
+            drawn += renderer->IsEnabled() && renderer->Object().Tag() == PrimitiveContainer::kTag;
+        }
+        return drawn;
+    }
+    static int AtomsShown() {
+        return static_cast<int>(std::ranges::count_if(DesignerApp::Atoms(), [](const auto* atom) {
+            return atom->template GetComponent<Kiln::MeshRenderer>()->IsEnabled();
+        }));
+    }
+    std::span<const Kiln::Curve::Key> Keys(TimeLapseAnimation::Channel channel = TimeLapseAnimation::kPan) const {
+        return manager.Animation().Curve(channel).Keys();
+    }
+    std::vector<std::string> Frames(bool namesOnly = true) const {
+        return TarvanicStudios::Core::IO::DirectoryUtils::GetFileListFromAllDirectories(
+            (app.DataFolder() / "ExportedVideoFrames").string(), "*.png", true, namesOnly);
+    }
+    bool IsBackOnScreen() const {
+        return !player.IsRecording() && Kiln::Camera::Main()->IsEnabled() && !Kiln::Camera::Main()->m_Target;
+    }
+
+    DesignerApp app{Kiln::Device::Desktop(), {320, 200}};
+    TimeLapseManager& manager = app.Find<TimeLapseManager>();
+    TimeLapsePlayer& player = app.Find<TimeLapsePlayer>();
+};
+
+TEST_F(TimeLapse, ShowsNoAtomAtFirstAndAllFromTheConstructionTimeOn) {
+    Start(300);
+    EXPECT_NEAR(manager.VideoLength(), 11, 0.05);
+    EXPECT_EQ(Keys().size(), 13U);
+    for (const auto& [time, shown] : {std::pair{0.0F, 0}, {4.99F, 150}, {10.01F, 300}, {11.0F, 300}}) {
+        manager.SetTimeLapseFrame(time);
+        EXPECT_EQ(AtomsShown(), shown) << time;
+        EXPECT_EQ(ContainersDrawn(), 0U);
+    }
+    EXPECT_GT(Keys(TimeLapseAnimation::kZoomDistance).back().value, Keys(TimeLapseAnimation::kZoomDistance)[0].value);
+
+    manager.SetEnabled(false);
+    EXPECT_GT(ContainersDrawn(), 0U);
+    EXPECT_LT(AtomsShown(), 16) << "the combiner draws them again";
+    EXPECT_TRUE(app.Orbit().m_ClampCameraRotation);
+}
+
+TEST_F(TimeLapse, AThumbnailTakenMeanwhileHasTheWholeDesign) {
+    Start(60);
+    manager.SetTimeLapseFrame(0.49F);
+    app.Find<ScreenShotManager>().SaveFileModeSetUp();
+    EXPECT_GT(ContainersDrawn(), 0U);
+    app.Find<ScreenShotManager>().SaveFileModeRestore(false, false);
+    EXPECT_EQ(ContainersDrawn(), 0U);
+    EXPECT_EQ(AtomsShown(), 15);
+
+    app.Design().DeleteAllCreationAtoms();
+    app.Skip();
+    manager.SetTimeLapseFrame(2);
+    manager.SetEnabled(false);
+}
+
+TEST_F(TimeLapse, AnEmptyDesignAndZeroRatesStayFinite) {
+    app.Settings().WatchFixedFramerate = 0;
+    app.Settings().WatchPerFramePitchStep = -500;
+    manager.m_NumQuanitzedKeyFrames = 0;
+    player.m_FrameRate = 0;
+    Start(0);
+    EXPECT_EQ(Keys(TimeLapseAnimation::kPitch).back().value, 0);
+
+    app.Settings().WatchPerFrameEndDelay = 0;
+    manager.InitialiseTimeLapse();
+    player.ButtonAddKeyframe();
+    player.ButtonPlayerPlay();
+    app.Skip(2);
+    player.ButtonMakeRecording();
+    EXPECT_TRUE(app.WaitUntil([&] { return IsBackOnScreen(); }, 1));
+    EXPECT_TRUE(std::isfinite(app.Orbit().m_Pan + player.m_TimeLineSlider->Value()));
+}
+
+TEST_F(TimeLapse, ScrubbingSnapsTheKnobAKeyReplacesItsTwinAndPlaybackWraps) {
+    Start(30);
+    player.m_TimeLineSlider->SetValue(0.37F);
+    EXPECT_FLOAT_EQ(player.m_TimeLineSlider->Value(), 0.3F);
+    EXPECT_NEAR(AtomsShown(), 0.37 * manager.VideoLength() * 30, 1);
+
+    player.ButtonAddKeyframe();
+    const std::size_t keys = Keys().size();
+    app.Orbit().m_Pan = 123;
+    player.ButtonAddKeyframe();
+    EXPECT_EQ(Keys(TimeLapseAnimation::kPositionZ).size(), keys);
+    manager.SetTimeLapseFrame(0);
+    manager.SetTimeLapseFrame(0.3F * manager.VideoLength());
+    EXPECT_FLOAT_EQ(app.Orbit().m_Pan, 123);
+
+    player.ButtonPlayerPlay();
+    app.Wait(1);
+    EXPECT_EQ(AtomsShown(), 30);
+    app.Wait(0.7);
+    EXPECT_LT(AtomsShown(), 15);
+}
+
+TEST_F(TimeLapse, ARecordingWritesItsNumberedFramesUpToTheMaximum) {
+    Start(30);
+    player.m_FrameRate = 2;
+    player.m_Recording.exportMaxFrames = 3;
+    player.ButtonMakeRecording();
+    EXPECT_FALSE(manager.m_TimeLapseCanvas->IsActive());
+    ASSERT_TRUE(app.WaitUntil([&] { return IsBackOnScreen(); }));
+    EXPECT_TRUE(manager.m_TimeLapseCanvas->IsActive());
+    EXPECT_GT(player.m_ScreenRecorder->Frames().FrameIndex(), 3) << "it ran on to the end";
+    EXPECT_THAT(player.m_ScreenRecorder->Frames().TargetDirectory(), EndsWith("_AA4/"));
+    ASSERT_THAT(Frames(), ElementsAre("Frame_000000", "Frame_000001", "Frame_000002"));
+
+    const auto picture = [&](int frame) { return *Kiln::ImageCodec::Decode(*Kiln::Files::Read(Frames(false)[frame])); };
+    EXPECT_EQ(picture(0).width, 320);
+    EXPECT_NE(picture(0).rgba, picture(2).rgba);
+}
+
+TEST_F(TimeLapse, AFullDiskOrTheEndOfTheTimeLapseStopsARecordingOnce) {
+    Start(30);
+    player.ButtonMakeRecording();
+    app.Skip(2);
+    app.Platform().m_DiskIsFull = true;
+    app.Skip(3);
+    EXPECT_TRUE(IsBackOnScreen());
+    EXPECT_EQ(app.CountLogged("No space left"), 1);
+
+    app.Platform().m_DiskIsFull = false;
+    player.ButtonMakeRecording();
+    manager.SetEnabled(false);
+    app.Skip(2);
+    EXPECT_TRUE(IsBackOnScreen());
+    EXPECT_FALSE(manager.m_TimeLapseCanvas->IsActive());
+    EXPECT_EQ(app.CountLogged("before its recording was complete"), 1);
+}
+
+TEST_F(TimeLapse, TheScreenRecordersWriteTheScreen) {
+    auto& screen = player.Object().AddComponent<ScreenRecorderCaptureScreen>();
+    screen.m_CamMainView = Kiln::Camera::Main();
+    screen.m_CamVideoOverlay = player.m_ScreenRecorder->m_CamVideoOverlay;
+    screen.m_AppModeController = app.Find<AppModeController>();
+    screen.InitialiseRecorder("A", {.exportMaxFrames = 1});
+    TimeLapseRecorderStandalone standalone{app.Find<AppModeController>()};
+    standalone.InitialiseRecorder("B");
+    standalone.BeginRecording(2);
+    for (int frame = 0; frame < 2; ++frame) {
+        screen.RecordScreenFrame();
+        standalone.FrameRecord();
+        app.Step();
+    }
+    screen.DeinitialiseRecorder();
+    standalone.EndRecording();
+    ASSERT_THAT(Frames(false), ElementsAre(EndsWith("A_CS/Frame_000000.png"), EndsWith("B/Frame_000000.png"), _));
+    EXPECT_EQ(Kiln::ImageCodec::Decode(*Kiln::Files::Read(Frames(false)[1]))->width, 640);
+}
+
+}  // namespace
