@@ -31,4 +31,14 @@ void GalleryScrollStep(benchmark::State& state) {
 }
 BENCHMARK(GalleryScrollStep)->Iterations(600)->Unit(benchmark::kMillisecond);
 
+/// A whole frame of the gallery at rest, with its drawing.
+void GalleryIdleFrame(benchmark::State& state) {
+    GalleryApp app{Kiln::Device::Desktop(), {1280, 800}};
+    app.AddDesigns(14);
+    app.OpenGallery();
+    app.Wait(3);
+    for ([[maybe_unused]] auto iteration : state) app.Screenshot();
+}
+BENCHMARK(GalleryIdleFrame)->MeasureProcessCPUTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -184,6 +184,24 @@ TEST(Gallery, SwipesTurnThePagesAndVerticalDragsScrollThem) {
     EXPECT_NEAR(FindComponent<GalleryPanel>()->RectTransfrom().ScreenRect().XMax(), 900, 0.5);
 }
 
+TEST(Gallery, TheShippedDesignsAllHavePicturesAndOpen) {
+    GalleryApp app;
+    app.Settings().LastTrophyProjectFileName.clear();
+    app.Settings().ThumbnailImporterFrameDelay = 0;
+    app.Launch();
+    ASSERT_TRUE(app.WaitUntil([] { return !GalleryApp::Cards().empty(); }));
+    for (const auto& [tab, count] : {std::pair{"gallery", 9}, {"finalists", 6}}) {
+        app.TapOn(tab);
+        EXPECT_TRUE(app.WaitUntil([wanted = count] {
+            const std::vector<GalleryApp::Card*> cards = GalleryApp::Cards();
+            return std::ssize(cards) == wanted &&
+                   std::ranges::count(cards, eImportErrors::Success, &GalleryApp::Card::FileResult) == wanted;
+        })) << tab;
+    }
+    app.TapOn("03_knot");
+    EXPECT_TRUE(app.WaitUntil([] { return Scenes::Current() == "Designer" && GalleryApp::Atoms().size() > 80; }));
+}
+
 TEST(Gallery, CardsKeepClearOfANotchOnBothSides) {
     Device phone = Device::Phone();
     phone.insets.left = 0.15F;

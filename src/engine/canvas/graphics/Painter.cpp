@@ -15,7 +15,17 @@ namespace {
 /// The corners of a quad's two triangles.
 constexpr std::array kTriangles{0, 1, 2, 2, 3, 0};
 
+/// From this size on, clearing a box saves more than the break in the batch costs.
+constexpr float kLeastClearedPixels = 40000;
+
 Static<Painter> s_Painter;
+
+void Scissor(const Rect& pixels) {
+    const Vector2Int corner = pixels.Min();
+    const Vector2Int size = glm::max(pixels.Size(), 0.0F);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
 
 void Attribute(GLuint location, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
@@ -79,6 +89,10 @@ void Painter::DrawBox(const Rect& area, const Color& color, const BoxStyle& styl
         const Vector2 low = glm::round(center - half);
         half = glm::max(glm::round(center + half) - low, 1.0F) / 2.0F;
         center = low + half;
+
+        const bool isPlain = color.a >= 1 && !style.texture && style.radius + style.border + style.softness == 0;
+        if (isPlain && 4 * half.x * half.y >= kLeastClearedPixels)
+            return Fill(Rect::FromMinMax(low, center + half), color);
     }
 
     const float softness = style.softness * scale.y;
@@ -173,6 +187,12 @@ void Painter::DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, 
     for (Vertex& vertex : Add(quad, color, Source::Glyph)) vertex.position = origin + turn * vertex.position;
 }
 
+void Painter::Fill(const Rect& pixels, const Color& color) {
+    Flush();
+    Scissor(pixels.Intersection(m_Clip));
+    Graphics::Clear(color);
+}
+
 void Painter::Flush() {
     if (m_Vertices.empty()) return;
     Material& material = m_Material ? *m_Material : *m_DefaultMaterial;
@@ -183,10 +203,7 @@ void Painter::Flush() {
     program.Set("_Glyphs", m_Glyphs.Page());
     if (m_Texture) program.Set("_MainTex", std::exchange(m_Texture, nullptr));
 
-    const Vector2Int corner = m_Clip.Min();
-    const Vector2Int size = glm::max(m_Clip.Size(), 0.0F);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    Scissor(m_Clip);
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{m_Vertices})), m_Vertices.data(), GL_STREAM_DRAW);

@@ -86,6 +86,8 @@ private:
     /// Returns the quad's vertices, which lie outside any box.
     std::span<Vertex> Add(const Quad& quad, const Color& color, Source source);
     void DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, const Color& color);
+    /// Without a shader, which matters where GL runs on the processor.
+    void Fill(const Rect& pixels, const Color& color);
     void Flush();
 
     glm::mat3 m_Transform{1};
