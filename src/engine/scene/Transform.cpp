@@ -131,7 +131,9 @@ Vector3 Transform::WorldScale() const {
                         glm::dot(axes[2], Vector3{m[2]})};
     // Rounding must not pass for an uneven scale: a child that made up for it would shear, more at every level.
     const Vector3 even{(scale.x + scale.y + scale.z) / 3};
-    return glm::distance(scale, even) <= 1e-4F * std::abs(even.x) ? even : scale;
+    const bool isEven =
+        m_LocalScale == Vector3{m_LocalScale.x} && glm::distance(scale, even) <= 0.01F * std::abs(even.x);
+    return isEven ? even : scale;
 }
 
 void Transform::SetPosition(const Vector3& position) {

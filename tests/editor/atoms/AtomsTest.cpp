@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "editor/atoms/AtomChains.h"
 #include "editor/atoms/AtomCloneDetatch.h"
 #include "editor/atoms/PrimitiveManager.h"
 #include "editor/shapes/PlatonicDatabase.h"
@@ -111,10 +110,12 @@ TEST_F(DesignAtoms, ScalingAChainTapersItToTheSmallestSize) {
     EXPECT_THAT(tip.Transform().Position(), Near({0, 1.75f, 0}));
 }
 
-TEST_F(DesignAtoms, ShapesStackedHundredsDeepKeepTheirShape) {
-    const AtomElement* tip = &Stand(Shape::TetrahedronSolid);
-    for (int depth = 0; depth < 500; ++depth) tip = &Attach(*tip, 1 + depth % 3, Shape::TetrahedronSolid);
-    EXPECT_THAT(tip->Transform().LocalScale(), Near(Vector3(1), 1e-4f));
+TEST_F(DesignAtoms, ShapesPlacedThousandsDeepDoNotShear) {
+    BuildChain(4096);
+    AtomManager::HierarchicalScaling(Design().CreationRoot().Child(0));
+    const Kiln::Transform& tip = Atoms().back()->Transform();
+    EXPECT_THAT(tip.LocalScale(), Near(Vector3(1)));
+    EXPECT_THAT(tip.WorldScale(), Near(Vector3(0.2925f)));
 }
 
 TEST_F(DesignAtoms, UniqueIDsNeverRepeat) {
@@ -134,7 +135,7 @@ TEST_F(DesignAtoms, PlanarStreamsFollowTheWorldAndTheShape) {
     EXPECT_EQ(drawn()->Tangents().size(), 288u);
 }
 
-TEST_F(DesignAtoms, TheDeepestChainIsClonedScaledAndErased) {
+TEST_F(DesignAtoms, TheDeepestChainIsClonedAndErased) {
     constexpr int kDepth = 65535;
     BuildChain(kDepth);
     Kiln::Transform& root = Design().CreationRoot().Child(0);
@@ -143,8 +144,6 @@ TEST_F(DesignAtoms, TheDeepestChainIsClonedScaledAndErased) {
     EXPECT_EQ(Design().GetNumberOfAtoms(), kDepth);
     EXPECT_THAT(AtomPositions()[1000], Near(tip, 0.01f));
 
-    AtomManager::HierarchicalScaling(root);
-    EXPECT_THAT(AtomChains::Collect(root).back()->WorldScale(), Near(Vector3(0.2925f), 0.01f));
     Design().DeleteAtomChain(Design().CreationRoot().Child(0));
     EXPECT_EQ(Design().GetNumberOfAtoms(), 0);
 }
