@@ -74,15 +74,19 @@ float Columns(float count) {
 
 float Band(float low, float high) { return Edge(low, d.y, 0.01) - Edge(high, d.y, 0.01); }
 
-vec3 Radiance() {
-#if PASS == 0  // studio
-    // Flat facets each mirror one small patch, so the room is busy with lights of every size, low ones included.
+// Flat facets each mirror one small patch, so the room is busy with lights of every size, low ones included.
+vec3 Studio() {
     vec3 room = Gradient(vec3(0.1, 0.095, 0.09), vec3(0.2, 0.2, 0.22), vec3(0.2, 0.21, 0.24));
     room *= 1.0 + 2.0 * Billows(d * 2.5) * Detail(0.5);
     room += vec3(3.6, 3.45, 3.2) * Panel(-110.0, 32.0, vec2(0.42, 0.3)) + vec3(1.9, 2.0, 2.3) * Panel(125.0, 5.0, vec2(0.16, 0.62)) +
             vec3(1.9) * Panel(22.0, 44.0, vec2(0.6, 0.2)) + vec3(1.6, 1.55, 1.45) * Panel(-45.0, -12.0, vec2(0.11, 0.55)) +
             vec3(1.4) * Panel(175.0, 0.0, vec2(0.1, 0.5));
     return room + vec3(1.7, 1.55, 1.35) * (Lamp(-62.0, -42.0, 0.2) + Lamp(-150.0, -24.0, 0.2) + Lamp(150.0, -48.0, 0.2) * 0.55 + Lamp(80.0, -38.0, 0.16) * 0.5);
+}
+
+vec3 Radiance() {
+#if PASS == 0  // studio
+    return Studio();
 #elif PASS == 1  // daylight
     vec3 sky = mix(Gradient(vec3(1.1), vec3(1.1, 1.35, 1.6), vec3(0.2, 0.48, 1.3)), vec3(2.3), Clouds());
     sky += vec3(30.0, 27.0, 22.0) * Lamp(-140.0, 52.0, 0.06) + vec3(1.6, 1.4, 1.1) * Lamp(-140.0, 52.0, 0.4);
@@ -121,6 +125,9 @@ vec3 Radiance() {
 
 void main() {
     d = normalize(mat3(_Face) * vec3(uv * 2.0 - 1.0, 1.0));
-    result = vec4(EncodeRadiance(max(Radiance(), 0.0)), 1.0);
+    vec3 seen = max(Radiance(), 0.0);
+    // As on a photo shoot, the studio's lights come along out of sight: metal looks flat over a plain meadow or sea.
+    vec3 lighting = PASS == 0 ? seen : seen * 0.22 + max(Studio(), 0.0) * 0.85;
+    result = vec4(EncodeRadiance(seen), EncodeRadiance(vec3(Mean(lighting))).r);
 }
 #endif

@@ -44,7 +44,10 @@ void main() {
     color *= 1.0 - _Shadow.x * min(pool * 2.0, 1.0) * (1.0 - SoftLight(shadowPoint, 1.6));
 #endif
 #ifdef MIRROR
-    vec4 mirrored = texture(_ReflectionTex, clip.xy / clip.w * 0.5 + 0.5) * _ReflectionStrength * 0.6 * pool;
+    // Two filtered taps take the steps off the reflection's edges, which are not multisampled.
+    vec2 at = clip.xy / clip.w * 0.5 + 0.5;
+    vec2 reach = 0.5 / vec2(textureSize(_ReflectionTex, 0));
+    vec4 mirrored = (texture(_ReflectionTex, at - reach) + texture(_ReflectionTex, at + reach)) * _ReflectionStrength * 0.3 * pool;
     color = color * (1.0 - mirrored.a) + mirrored.rgb;
 #endif
     result = vec4(color, 1.0);

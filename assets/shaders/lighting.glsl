@@ -12,6 +12,15 @@ vec3 DecodeRadiance(vec3 texel) {
     return squared / max(1.0 - squared, 0.02);
 }
 
+float Mean(vec3 color) { return dot(color, vec3(1.0 / 3.0)); }
+
+// The light on the design from a direction. Alpha holds its brightness. Its hue is a paler form of the backdrop's, so
+// that gold stays gold under any sky.
+vec3 EnvironmentLight(vec3 direction, float mip) {
+    vec4 texel = textureLod(_Environment, direction, mip);
+    return mix(texel.rgb / max(Mean(texel.rgb), 0.01), vec3(1.0), 0.2) * DecodeRadiance(texel.aaa).r;
+}
+
 // A filmic tone curve followed by a gamma of two.
 vec3 Display(vec3 light) {
     light *= 0.62;

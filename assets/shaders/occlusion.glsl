@@ -4,16 +4,16 @@
 
 #ifdef FRAGMENT
 uniform sampler2D _CameraDepthTexture;
-uniform mat4 _InverseProjection;
 uniform mat4 _Projection;
 
-// In view space.
-vec3 PointAt(vec2 at) {
-    vec4 point = _InverseProjection * vec4(vec3(at, texture(_CameraDepthTexture, at).r) * 2.0 - 1.0, 1.0);
-    return point.xyz / point.w;
+// In view space, like all points here.
+float DepthAt(vec2 at) {
+    float depth = texture(_CameraDepthTexture, at).r * 2.0 - 1.0;
+    return (_Projection[3][2] - depth * _Projection[3][3]) / (depth * _Projection[2][3] - _Projection[2][2]);
 }
 
 #if PASS <= 4
+uniform vec4 _ProjInfo;  // scale and offset from a pixel to its x and y per unit of z
 uniform sampler2D _NoiseTex;
 uniform float _NoiseTexSize;
 uniform float _Radius;
@@ -26,6 +26,14 @@ uniform float _ColorBleedSaturation;
 const int kDirections = PASS == 0 ? 3 : PASS == 1 ? 4 : PASS == 2 ? 6 : 8;
 const int kSteps = PASS < 2 ? 2 : PASS < 4 ? 3 : 4;
 
+// The distance by which the projection divides.
+float Divisor(float z) { return _Projection[2][3] * z + _Projection[3][3]; }
+
+vec3 PointAt(vec2 at) {
+    float z = DepthAt(at);
+    return vec3((at * _MainTex_TexelSize.zw * _ProjInfo.xy + _ProjInfo.zw) * -Divisor(z), z);
+}
+
 // The step to the nearer neighbour, which does not cross an edge.
 vec3 Tangent(vec3 point, vec2 at, vec2 texel) {
     vec3 ahead = PointAt(at + texel) - point;
@@ -36,9 +44,12 @@ vec3 Tangent(vec3 point, vec2 at, vec2 texel) {
 void main() {
     vec2 texel = _MainTex_TexelSize.xy;
     vec2 at = (floor(uv / texel) + 0.5) * texel;
+    result = vec4(0, 0, 0, 1);
+    if (texture(_CameraDepthTexture, at).r == 1.0) return;
+
     vec3 point = PointAt(at);
     vec3 normal = normalize(cross(Tangent(point, at, vec2(texel.x, 0.0)), Tangent(point, at, vec2(0.0, texel.y))));
-    float pixelsPerUnit = 0.5 * _MainTex_TexelSize.w * _Projection[1][1] / (_Projection * vec4(point, 1.0)).w;
+    float pixelsPerUnit = 0.5 * _MainTex_TexelSize.w * _Projection[1][1] / Divisor(point.z);
     float stride = min(_Radius * pixelsPerUnit, _MaxRadiusPixels) / float(kSteps + 1);
     vec3 noise = texture(_NoiseTex, gl_FragCoord.xy / _NoiseTexSize).xyz;
 
@@ -59,7 +70,7 @@ void main() {
         }
     }
     sum *= _AOmultiplier / float(kDirections * kSteps);
-    result = texture(_CameraDepthTexture, at).r < 1.0 ? vec4(sum.rgb, 1.0 - sum.a) : vec4(0, 0, 0, 1);
+    result = vec4(sum.rgb, 1.0 - sum.a);
 }
 
 #elif PASS <= 12
@@ -69,12 +80,12 @@ const int kReach = 2 + (PASS - 5) / 2;
 const vec2 kAxis = PASS % 2 == 1 ? vec2(1, 0) : vec2(0, 1);
 
 void main() {
-    float depth = PointAt(uv).z;
+    float depth = DepthAt(uv);
     float total = 0.0;
     result = vec4(0.0);
     for (int i = -kReach; i <= kReach; ++i) {
         vec2 there = uv + kAxis * _MainTex_TexelSize.xy * float(i);
-        float gap = (PointAt(there).z - depth) * _BlurSharpness;
+        float gap = (DepthAt(there) - depth) * _BlurSharpness;
         float weight = exp2(-float(i * i) / float(kReach * kReach) - gap * gap);
         result += texture(_MainTex, there) * weight;
         total += weight;

@@ -60,7 +60,7 @@ void main() {
     vec3 v = normalize(toEye);
     vec3 mirrored = reflect(-v, n) + warp;
 #ifdef FLIP_REFLECTION
-    mirrored.y = abs(mirrored.y);  // seen from below the ground, the design would reflect only the dark floor
+    mirrored.y = -mirrored.y;  // seen from below the ground, upright facets keep the shine that they have from above
 #endif
     float facing = max(dot(n, _ToLight), 0.0);
     float shade = 1.0 - _Shadow.x * (1.0 - sun * min(facing * 6.0, 1.0));
@@ -77,8 +77,8 @@ void main() {
     float lobe = spread / (off * off * (spread * spread - 1.0) + 1.0);
     vec3 direct = _LightColor * facing * (diffuse * shade + specular * min(lobe * lobe * 0.12, 2.5) * sun);
 
-    vec3 reflected = DecodeRadiance(textureLod(_Environment, mirrored, floor(roughness * kEnvironmentMips + 1.9)).rgb);
-    vec3 ambient = DecodeRadiance(textureLod(_Environment, n, kEnvironmentMips - 1.0).rgb);
+    vec3 reflected = EnvironmentLight(mirrored, floor(roughness * kEnvironmentMips + 1.9));
+    vec3 ambient = EnvironmentLight(n, kEnvironmentMips - 1.0);
     result = vec4(Display(direct + (reflected * specular * 1.15 + ambient * diffuse * 0.6) * (0.4 + 0.6 * shade)), 1.0);
 }
 #endif

@@ -45,7 +45,9 @@ Kiln::SceneObject& BuildStudioEffects() {
     // The light is not turned over for the reflection: a mirrored view needs none, and it would redraw the shadow twice
     // a frame.
     auto& mirror = AddSwitchedOff<PlanarMirror>(Kiln::CreateObject("Mirror"));
-    mirror.m_Material = Kiln::FindComponent<EnvironmentManager>()->m_GroundgridMat;
+    const EnvironmentManager& surroundings = *Kiln::FindComponent<EnvironmentManager>();
+    mirror.m_Material = surroundings.m_GroundgridMat;
+    mirror.m_Surface = surroundings.m_GroundGridSceneObjects.front();
 
     Kiln::SceneObject& effects = Kiln::CreateObject("Studio Effects");
     effects.AddComponent<IFXX_Background>();

@@ -28,6 +28,12 @@ int Within(Enum value, Enum first, Enum last, Enum fallback) {
     return static_cast<int>(value >= first && value <= last ? value : fallback);
 }
 
+/// The scale and offset that turn a pixel of a picture of this size into its x and y per unit of z.
+Vector4 ProjectionInfo(const Matrix4& projection, const Vector2& size) {
+    const Vector2 zoom{projection[0].x, projection[1].y};
+    return {-2.0F / (size * zoom), (1.0F - Vector2{projection[2]}) / zoom};
+}
+
 }  // namespace
 
 void HBAO::OnCreate() {
@@ -179,7 +185,8 @@ void HBAO::RenderHBAO(const std::shared_ptr<RenderTexture>& source, RenderTextur
 void HBAO::RenderOcclusion(const std::shared_ptr<RenderTexture>& source) {
     const Vector2Int size = OcclusionSize(source->Size());
     if (!rt || rt->Size() != size) rt = std::make_shared<RenderTexture>(size);
-    _hbaoMaterial->Set("_InverseProjection", glm::inverse(_hbaoCamera->Projection()));
+    _hbaoMaterial->Set("_ProjInfo", ProjectionInfo(_hbaoCamera->Projection(), source->Size()));
+    _hbaoMaterial->Set("_WorldToCameraMatrix", _hbaoCamera->WorldToCamera());
     Graphics::Blit(source, rt.get(), *_hbaoMaterial, GetAoPass());
     if (m_BlurSettings.amount != Blur::None) {
         const auto halfBlurred = RenderTexture::Temporary(_blurAtSownSampleSize ? size : source->Size());

@@ -48,7 +48,7 @@ void PlanarMirror::OnDisable() {
 void PlanarMirror::Reflect() {
     // The ground's material must not sample the picture that is being drawn.
     m_Material->SetKeyword("MIRROR", false);
-    if (m_Viewer->Transform().Position().y <= 0 || m_Viewer->PixelRect().IsEmpty()) return;
+    if (!m_Surface->IsActive() || m_Viewer->Transform().Position().y <= 0 || m_Viewer->PixelRect().IsEmpty()) return;
 
     Aim(*m_Viewer);
     SetFlipped(true);

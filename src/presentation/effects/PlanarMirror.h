@@ -22,6 +22,8 @@ public:
     void SetReflectionStrength(float strength);
 
     std::shared_ptr<Kiln::Material> m_Material;
+    /// What shows the reflection. None is drawn while it is inactive.
+    Kiln::Ref<Kiln::SceneObject> m_Surface;
     /// The longer side of the reflection in pixels. It is never larger than the camera's picture.
     int m_TextureSize = 1024;
     /// Whether the design's material is told when it is drawn mirrored.

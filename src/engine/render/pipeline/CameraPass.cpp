@@ -116,7 +116,10 @@ void CameraPass::DrawBackground() {
 
     const std::shared_ptr<Material>& sky = RenderSettings::Get().sky;
     if (m_Camera.m_ClearMode == Camera::ClearMode::Sky && sky) {
-        sky->Apply().Set(RenderSettings::Get().globals);
+        const Program& program = sky->Apply();
+        program.Set(RenderSettings::Get().globals);
+        // A sky may be staged for the viewer, but the faces of a probe must fit together.
+        program.Set("_IsBackdrop", m_Camera.m_ViewOverride ? 0.0F : 1.0F);
         Graphics::DrawFullScreen();
     } else {
         Graphics::Clear(m_Camera.m_Background);
