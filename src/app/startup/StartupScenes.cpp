@@ -26,7 +26,7 @@ void BuildTitle(Widget screen) {
     const Widget emblem = Box(Box(title, "Emblem").Height(kEmblem + Theme::kGap), "Disc")
                               .Pin({0.5F, 1}, {0, 0}, {kEmblem, kEmblem})
                               .Paint(Theme::kAccent, kEmblem / 2);
-    Glyph(emblem, "emoji_events", 76, Theme::kBackground).Stretch();
+    Glyph(emblem, "emoji_events", 76, Theme::kBackground).Stretch(22);
     CenteredText(title, "<size=52>Orivale</size>", TextStyle::Title);
     CenteredText(title, "Sixteen shapes. One trophy. Yours.", TextStyle::Muted);
 
