@@ -1,6 +1,9 @@
 #include "engine/platform/Memory.h"
 
+#include <memory>
+
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace Kiln::Memory {
 
@@ -12,6 +15,11 @@ Usage Measure() {
 
 void Trim() {
     malloc_trim(0);
+}
+
+void ExpectToFill(void* block, std::size_t size) {
+    constexpr std::size_t kHugePage = 2 << 20;
+    if (std::align(kHugePage, kHugePage, block, size)) madvise(block, size - size % kHugePage, MADV_HUGEPAGE);
 }
 
 }  // namespace Kiln::Memory

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Kiln::Memory {
@@ -14,5 +15,8 @@ struct Usage {
 Usage Measure();
 /// Gives freed memory back to the system.
 void Trim();
+
+/// A hint that a large block is about to be written from end to end, so that it can be given memory in larger pieces.
+void ExpectToFill(void* block, std::size_t size);
 
 }  // namespace Kiln::Memory
