@@ -27,6 +27,8 @@ constexpr int kAtoms = 4096;
 /// The largest design that a device allows, whole in a 1280 by 720 view.
 struct FullDesign : DesignerApp {
     FullDesign() : DesignerApp(Kiln::Device::Desktop(), {1280, 720}) {
+        Wait(5);  // until the profiler has chosen an occlusion mode, which is then overruled
+        Settings().CapIFXHBAORefreshMode = Orivale3D::DesignStudio::IFX::IFXRefreshMode::Never;
         BuildBranchingDesign(kAtoms);
         Orbit().DynamicFocusViewPointOblique();
         WaitForCamera();

@@ -10,6 +10,9 @@ struct GraphicsDevice {
     /// Needs a current context.
     static GraphicsDevice Query();
 
+    /// Whether it is Mesa drawing on the processor.
+    bool IsSoftware() const { return name.starts_with("llvmpipe") || name.starts_with("softpipe"); }
+
     std::string name;
     std::string vendor;
     std::string version;

@@ -15,12 +15,21 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
 namespace Kiln {
 namespace {
 
+constexpr int kDraftLod = 200;
+
+struct ScreenState {
+    bool isSoftware = GraphicsDevice::Query().IsSoftware();
+    std::optional<Matrix4> lastView;
+};
+
+Static<ScreenState> s_Screen;
 Static<ShadowMap> s_ShadowMap;
 
 void SetGlobal(const char* name, UniformValue value) {
@@ -52,7 +61,10 @@ void CameraPass::Run() {
     std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsActiveAndEnabled(); });
     const bool clears =
         m_Camera.m_ClearMode == Camera::ClearMode::Sky || m_Camera.m_ClearMode == Camera::ClearMode::SolidColor;
-    const int samples = target ? target->TargetOptions().samples : clears ? QualitySettings::Get().antiAliasing : 1;
+    const bool draft = !target && clears && IsDraft();
+    const int samples = target             ? target->TargetOptions().samples
+                        : clears && !draft ? QualitySettings::Get().antiAliasing
+                                           : 1;
     // The screen has no samples of its own, and effects need the picture as a texture.
     const bool indirect = !effects.empty() || (!target && samples > 1);
     const auto picture =
@@ -62,12 +74,18 @@ void CameraPass::Run() {
     SetViewValues();
     Graphics::SetTarget(picture.get(), indirect ? Rect{0, 0, pixels.width, pixels.height} : pixels);
     DrawBackground();
-    DrawMeshes();
+    DrawMeshes(draft);
     DrawDebugLines();
     Guarded([&] { m_Camera.PostRender(); });
     if (picture) picture->Resolve();
     if (indirect) ApplyEffects(picture, effects);
     Guarded([&] { m_Camera.Rendered(); });
+}
+
+// Without a GPU, multisampling and fine shading more than double the cost of a frame, and in motion nobody misses them.
+bool CameraPass::IsDraft() const {
+    const Matrix4 view = m_Camera.WorldToCamera();
+    return std::exchange(s_Screen->lastView, view).value_or(view) != view && s_Screen->isSoftware;
 }
 
 void CameraPass::Gather() {
@@ -126,14 +144,18 @@ void CameraPass::DrawBackground() {
     }
 }
 
-void CameraPass::DrawMeshes() {
+void CameraPass::DrawMeshes(bool draft) {
     std::pair<const Material*, int> current{};
     const Program* program = nullptr;
     for (const MeshRenderer* renderer : m_Renderers) {
         if (IsOutOfView(renderer->WorldBounds(), m_WorldToClip)) continue;
         const decltype(current) wanted{renderer->SharedMaterial().get(), renderer->m_Pass};
         if (std::exchange(current, wanted) != wanted) {
+            Shader& shader = renderer->SharedMaterial()->Shader();
+            const int lod = shader.MaximumLod();
+            if (draft) shader.SetMaximumLod(std::min(lod, kDraftLod));
             program = &renderer->SharedMaterial()->Apply(renderer->m_Pass);
+            shader.SetMaximumLod(lod);
             program->Set(RenderSettings::Get().globals);
         }
         program->Set("_ObjectToWorld", renderer->Transform().LocalToWorld());

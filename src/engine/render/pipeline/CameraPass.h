@@ -21,11 +21,12 @@ public:
     void Run();
 
 private:
+    bool IsDraft() const;
     void Gather();
     void SetViewValues();
     void SetLightValues();
     void DrawBackground();
-    void DrawMeshes();
+    void DrawMeshes(bool draft);
     void DrawDebugLines() const;
     void ApplyEffects(std::shared_ptr<RenderTexture> picture, const std::vector<ImageEffect*>& effects);
 
