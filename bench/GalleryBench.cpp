@@ -31,7 +31,7 @@ void GalleryScrollStep(benchmark::State& state) {
 }
 BENCHMARK(GalleryScrollStep)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-/// A whole frame of the gallery at rest, with its drawing.
+/// A whole frame of the gallery at rest, drawn and read back.
 void GalleryIdleFrame(benchmark::State& state) {
     GalleryApp app{Kiln::Device::Desktop(), {1280, 800}};
     app.AddDesigns(14);

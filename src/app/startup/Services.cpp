@@ -15,8 +15,7 @@ using TarvanicStudios::Features::ApplicationSettings::CustomSettingsAsset;
 
 CustomSettingsAsset ShippedSettings() {
     CustomSettingsAsset settings;
-    settings.HardlimitRefreshRate = -1;   // a limit would halve the speed of every animation on a 60 Hz desktop
-    settings.ThumbnailHasMipmaps = true;  // cards show them at less than half their size
+    settings.HardlimitRefreshRate = -1;  // a limit would halve the speed of every animation on a 60 Hz desktop
 
     const std::string uploads = Configuration::Current().uploadServer + "/clientAppsUploads/OBXDesigner/";
     settings.ScreenShot_UploadURL = uploads + "uploader.php";

@@ -85,6 +85,7 @@ void TrophyGalleryCard::RequestPreviewTexture() {
     TrophyThumbnailImporter& importer = *m_TrophyGallery->m_TrophyThumbnailImporter;
     if (importer.IsPathInQueuedPreviews(m_FullPathName)) return;
     ShowLoadingIcon();
+    importer.m_SufficientEdge = Kiln::RoundToInt(Frame().ScreenRect().width);
     importer.RequestPreviewImage(m_FullPathName, [card = Kiln::Ref{this}](const auto& thumbData) {
         if (card) card->ImportPreviewCallback(thumbData);
     });

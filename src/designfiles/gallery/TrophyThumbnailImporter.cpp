@@ -36,17 +36,18 @@ bool FindPath(const Entries& entries, std::string_view path, std::size_t& index)
     return found != entries.end();
 }
 
-eImportErrors ReadPreview(ThumbnailData& data) {
+eImportErrors ReadPreview(ThumbnailData& data, int edge) {
     const TrophyDesignImport::FileKind kind = TrophyDesignImport::KindOfFile(data.m_Path);
     if (kind == TrophyDesignImport::FileKind::XML) {
         const auto text = IO::XMLInfo::ReadDocument(data.m_Path);
-        return text ? TrophyDesignImport::ImportTrophyPreviewXML(data.m_Path, *text, data.m_Name, data.m_Texture)
+        return text ? TrophyDesignImport::ImportTrophyPreviewXML(data.m_Path, *text, data.m_Name, data.m_Texture, edge)
                     : eImportErrors::FileException;
     }
     if (kind == TrophyDesignImport::FileKind::OBZ) {
         const auto bytes = Kiln::Files::Read(data.m_Path);
-        return bytes ? TrophyDesignImport::ImportTrophyPreviewOBZ(data.m_Path, *bytes, data.m_Name, data.m_Texture)
-                     : eImportErrors::FileException;
+        return bytes
+                   ? TrophyDesignImport::ImportTrophyPreviewOBZ(data.m_Path, *bytes, data.m_Name, data.m_Texture, edge)
+                   : eImportErrors::FileException;
     }
     return eImportErrors::IncorrectFileFormat;
 }
@@ -141,7 +142,7 @@ bool TrophyThumbnailImporter::FreeUpCachedPreview() {
 void TrophyThumbnailImporter::ImportPreview(const ImportFileInfo& request) {
     ThumbnailData data{.m_ImportResult = eImportErrors::FilePathDoesNotExist, .m_Path = request.m_Path};
     if (Kiln::Files::IsFile(data.m_Path)) {
-        data.m_ImportResult = ReadPreview(data);
+        data.m_ImportResult = ReadPreview(data, m_SufficientEdge);
         if (data.m_ImportResult == eImportErrors::Success) {
             m_CachedPreviews.push_back(data);
             ++m_CachedPreviewsUsed;

@@ -42,6 +42,8 @@ public:
     const std::vector<ThumbnailData>& CachedPreviews() const { return m_CachedPreviews; }
     void DebugLogPreviews() const;
 
+    /// The pixels across a card. Thumbnails are read no larger than that calls for; at 0, in full.
+    int m_SufficientEdge = 0;
     bool m_DebugMode = false;
 
 private:

@@ -42,9 +42,9 @@ bool IsJpeg(std::span<const std::uint8_t> bytes) {
            (std::ranges::equal(bytes.first(4), kStart) || std::ranges::equal(bytes.first(4), kReversed));
 }
 
-std::optional<Kiln::Bitmap> DecodeThumbnail(std::span<const std::uint8_t> bytes) {
+std::optional<Kiln::Bitmap> DecodeThumbnail(std::span<const std::uint8_t> bytes, int sufficientEdge) {
     if (IsJpeg(bytes)) {
-        auto picture = Kiln::ImageCodec::Decode(bytes, kLargestThumbnailEdge);
+        auto picture = Kiln::ImageCodec::Decode(bytes, kLargestThumbnailEdge, sufficientEdge);
         return picture ? std::optional(*std::move(picture)) : std::nullopt;
     }
     if (std::ssize(bytes) < DesignFormat::kRawThumbnailSize) return std::nullopt;
@@ -140,26 +140,27 @@ eImportErrors TrophyDesignImport::ExtractXMLInfo(const std::string& path, XMLInf
 }
 
 eImportErrors TrophyDesignImport::ImportTrophyPreviewXML(std::string_view filename, std::string_view xmlData,
-                                                         std::string& name, std::shared_ptr<Kiln::Texture>& texture) {
+                                                         std::string& name, std::shared_ptr<Kiln::Texture>& texture,
+                                                         int sufficientEdge) {
     std::vector<std::uint8_t> thumbnail;
     std::string udid;
     const eImportErrors read = TrophyBinaryImport::ImportTrophyPreview(
         filename, XMLInfo::ExtractTextForElement(xmlData, "design"), thumbnail, name, udid);
-    return read == eImportErrors::Success ? PopulateThumbnail(thumbnail, texture) : read;
+    return read == eImportErrors::Success ? PopulateThumbnail(thumbnail, texture, sufficientEdge) : read;
 }
 
 eImportErrors TrophyDesignImport::ImportTrophyPreviewOBZ(std::string_view filename,
                                                          std::span<const std::uint8_t> byteData, std::string& name,
-                                                         std::shared_ptr<Kiln::Texture>& texture) {
+                                                         std::shared_ptr<Kiln::Texture>& texture, int sufficientEdge) {
     std::vector<std::uint8_t> thumbnail;
     std::string udid;
     const eImportErrors read = TrophyBinaryImport::ImportTrophyPreviewData(filename, byteData, thumbnail, name, udid);
-    return read == eImportErrors::Success ? PopulateThumbnail(thumbnail, texture) : read;
+    return read == eImportErrors::Success ? PopulateThumbnail(thumbnail, texture, sufficientEdge) : read;
 }
 
 eImportErrors TrophyDesignImport::PopulateThumbnail(std::span<const std::uint8_t> bytes,
-                                                    std::shared_ptr<Kiln::Texture>& texture) {
-    const std::optional<Kiln::Bitmap> picture = DecodeThumbnail(bytes);
+                                                    std::shared_ptr<Kiln::Texture>& texture, int sufficientEdge) {
+    const std::optional<Kiln::Bitmap> picture = DecodeThumbnail(bytes, sufficientEdge);
     if (!picture) return eImportErrors::MissingThumbnail;
     const bool mipmaps = IsJpeg(bytes) && CustomSettings::Settings().ThumbnailHasMipmaps;
     texture = std::make_shared<Kiln::Texture>(

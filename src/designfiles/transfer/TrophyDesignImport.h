@@ -37,10 +37,12 @@ public:
     static eImportErrors ExtractXMLInfo(const std::string& path, XMLInfo& xmlInfo);
 
     /// Previews need no scene. `name` changes only for the versions that store one, `texture` only on `Success`.
+    /// The picture may be reduced to no less than `sufficientEdge` pixels, unless that is 0.
     static eImportErrors ImportTrophyPreviewXML(std::string_view filename, std::string_view xmlData, std::string& name,
-                                                std::shared_ptr<Kiln::Texture>& texture);
+                                                std::shared_ptr<Kiln::Texture>& texture, int sufficientEdge = 0);
     static eImportErrors ImportTrophyPreviewOBZ(std::string_view filename, std::span<const std::uint8_t> byteData,
-                                                std::string& name, std::shared_ptr<Kiln::Texture>& texture);
+                                                std::string& name, std::shared_ptr<Kiln::Texture>& texture,
+                                                int sufficientEdge = 0);
 
 private:
     void OnCreate() override;
@@ -51,8 +53,8 @@ private:
     eImportErrors ParseTrophyDesign(std::string name, std::vector<std::uint8_t> data, bool isUndo, bool isXML,
                                     ImportCallback callback);
     void ImporterParseCallback(eImportErrors result);
-    static eImportErrors PopulateThumbnail(std::span<const std::uint8_t> bytes,
-                                           std::shared_ptr<Kiln::Texture>& texture);
+    static eImportErrors PopulateThumbnail(std::span<const std::uint8_t> bytes, std::shared_ptr<Kiln::Texture>& texture,
+                                           int sufficientEdge = 0);
 
     Kiln::Ref<TrophyBinaryImport> m_TrophyBinaryImport;
     ImportCallback m_CallbackImporterResult;

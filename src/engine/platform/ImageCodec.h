@@ -20,7 +20,8 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality = 75);
 std::vector<std::uint8_t> EncodeExr(const Bitmap& bitmap);
 
 /// Decodes a PNG or JPEG file, told apart by content, and turns a photo upright. Damaged or truncated data fails,
-/// and so does a picture wider or higher than `maxEdge`, before any memory is set aside for it.
-Result<Bitmap> Decode(std::span<const std::uint8_t> file, int maxEdge = 8192);
+/// and so does a picture wider or higher than `maxEdge`, before any memory is set aside for it. With a
+/// `sufficientEdge`, a JPEG is halved for as long as its longer side keeps that many pixels, which is much quicker.
+Result<Bitmap> Decode(std::span<const std::uint8_t> file, int maxEdge = 8192, int sufficientEdge = 0);
 
 }  // namespace Kiln::ImageCodec

@@ -2,7 +2,7 @@
 
 #include "designfiles/gallery/GalleryPanel.h"
 #include "designfiles/gallery/TrophyGallery.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "submission/competition/CompetitionInfo.h"
 #include "support/GalleryApp.h"
 #include "ui/gallery/HorizontalScrollSwipeSnap.h"
@@ -57,6 +57,9 @@ TEST(Gallery, ListsFilesNewestFirstAndOpensOnlyRealDesigns) {
 
     ASSERT_TRUE(app.WaitUntil([] { return FindByName("cup"); }));
     EXPECT_EQ(app.CountLogged("Preview Import Failed"), 2);
+    const GalleryApp::Card& cup = *GalleryApp::Cards().back();
+    EXPECT_THAT(cup.m_ThumbnailRawImage->m_Texture->Width() / cup.Frame().ScreenRect().width,
+                testing::AllOf(testing::Ge(1), testing::Lt(2)));
     app.TapOn("broken");
     app.Wait(1);
     EXPECT_EQ(Scenes::Current(), gallery);

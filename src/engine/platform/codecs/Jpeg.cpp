@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -125,7 +126,7 @@ std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
     return file;
 }
 
-Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> file, int maxEdge) {
+Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> file, int maxEdge, int sufficientEdge) {
     ErrorTrap trap;
     jpeg_decompress_struct codec{};
     codec.err = &trap;
@@ -136,7 +137,10 @@ Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> file, int maxEdge) {
         jpeg_mem_src(&codec, file.data(), file.size());
         jpeg_save_markers(&codec, kExifMarker, 0xFFFF);
         jpeg_read_header(&codec, TRUE);
-        if (std::cmp_greater(std::max(codec.image_width, codec.image_height), maxEdge)) return;
+        const auto edge = static_cast<unsigned>(std::max(codec.image_width, codec.image_height));
+        if (std::cmp_greater(edge, maxEdge)) return;
+        if (sufficientEdge > 0)
+            codec.scale_denom = std::clamp(std::bit_floor(edge / static_cast<unsigned>(sufficientEdge)), 1U, 8U);
         orientation = Orientation(codec.marker_list);
         codec.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&codec);
