@@ -40,6 +40,7 @@ protected:
 
 TEST_F(DeveloperSettingsPage, OpeningEveryTabChangesNothingEvenOutsideTheSlidersRanges) {
     using TarvanicStudios::Features::ApplicationSettings::ObjectToSettings::ExportSettingsToJson;
+    m_App.Wait(0.5);  // until the occlusion profiler has chosen its refresh mode
     m_Settings.ScreenFormat = 2;
     m_Settings.EnvironmentQuality = 9;
     m_Settings.WatchMaxCamDistance = 250.5F;
@@ -51,6 +52,22 @@ TEST_F(DeveloperSettingsPage, OpeningEveryTabChangesNothingEvenOutsideTheSliders
     EXPECT_EQ(ExportSettingsToJson(m_Settings), before);
     EXPECT_EQ(Kiln::QualitySettings::Get().level, level);
     EXPECT_EQ(Control<DevSetting_EnvironmentQuality>("environmentQuality").label->Text(), "SDC");
+}
+
+TEST_F(DeveloperSettingsPage, EverySliderReachesTheValueThatTheAppStartsWith) {
+    const auto settings = Kiln::FindComponents<DevSetting>(Kiln::Search::IncludeInactive);
+    ASSERT_FALSE(settings.empty());
+    for (DevSetting* setting : settings) {
+        for (const SettingControl& control : setting->Controls()) {
+            const float value = control.get();
+            EXPECT_TRUE(value >= control.min && value <= control.max) << control.property << " is " << value;
+        }
+    }
+    const int level = Kiln::QualitySettings::Get().level;
+    for (const int position : {0, level}) {
+        DesignerApp::Find<DevSetting_Graphics>().Set("shadowQualitySetting", static_cast<float>(position));
+        EXPECT_EQ(Kiln::QualitySettings::Get().level, position);
+    }
 }
 
 TEST_F(DeveloperSettingsPage, SlidersApplyAtOnceAndTakeTheirDependantsAlong) {

@@ -51,6 +51,16 @@ TEST_F(UploadPanels, UpLevelWorksFromTheCurrentPathAndStopsAtTheTop) {
     EXPECT_EQ(panel.CurrentPath(), "/" + std::next(m_Root.begin())->string());
 }
 
+TEST_F(UploadPanels, UpLevelLeadsBackToARootThatEndsInASlash) {
+    DevPanel_FileSystem& panel = OpenFiles();
+    panel.m_CustomPath = m_Root.string() + "/";
+    panel.SetNewRootDirectory();
+    m_App.Skip(2);
+    m_User.Click("full");
+    m_User.Click("Up Level");
+    EXPECT_EQ(panel.CurrentPath(), panel.m_CustomPath);
+}
+
 TEST_F(UploadPanels, AFileReachesTheServerAndOnlyThatServerGetsTheLogin) {
     const StandInServer own;
     const StandInServer other;

@@ -17,6 +17,10 @@ int IndexUpTo(int last, float value) {
     return std::clamp(static_cast<int>(value), 0, last);
 }
 
+int LastLevel() {
+    return static_cast<int>(QualitySettings::Levels().size()) - 1;
+}
+
 }  // namespace
 
 DevSetting_Graphics::DevSetting_Graphics() {
@@ -39,7 +43,7 @@ void DevSetting_Graphics::AddShadowControls() {
     AddBias("lightShadowNormalBiasSetting", "Normal bias", &Kiln::Light::m_ShadowNormalBias, 3);
     Add({.property = "shadowQualitySetting",
          .title = "Quality",
-         .max = 3,
+         .max = static_cast<float>(LastLevel()),
          .get = [] { return QualitySettings::Get().level; },
          .set = SetShadowQuality,
          .describe = [] { return std::string(QualitySettings::Get().CurrentLevel().name); }});
@@ -72,14 +76,14 @@ void DevSetting_Graphics::AddFrameControls() {
     Add({.property = "targetFrameRateSetting",
          .title = "Frame rate",
          .max = 120,
-         .get = Application::TargetFrameRate,
+         .get = [] { return std::max(Application::TargetFrameRate(), 0); },
          .set = [](float value) { Application::SetTargetFrameRate(value < 1 ? -1 : static_cast<int>(value)); },
          .describe = [] { return std::to_string(Application::TargetFrameRate()); }});
 }
 
 void DevSetting_Graphics::SetShadowQuality(float value) {
     QualitySettings& quality = QualitySettings::Get();
-    quality.level = IndexUpTo(3, value);
+    quality.level = IndexUpTo(LastLevel(), value);
     quality.masterTextureLimit = Current().CapEnableMasterTextureLimit ? Current().CustomMasterTextureLimit : 0;
     Kiln::Log::Warning(
         "--- DevSetting_Graphics:shadowQualitySetting --- SHOULDNT BE DONE IT MESSES UP OTHER SETTINGS LIKE "

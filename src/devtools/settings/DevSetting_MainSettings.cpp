@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "foundation/extensions/Extensions.h"
 #include "settings/CustomSettings.h"
 #include "ui/panels/PanelOptions.h"
 
@@ -20,12 +21,8 @@ namespace Tarvanic::Orivale::UI::DevSettings {
 namespace {
 
 using namespace TarvanicStudios::Orivale::AtomBehaviours;
+using TarvanicStudios::Core::StringExtensions::FirstFromSplit;
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
-
-template <class T>
-Kiln::Ref<T> Find() {
-    return Kiln::FindComponent<T>();
-}
 
 void EnableCanvases(bool enabled) {
     for (Kiln::Canvas* canvas : Kiln::FindComponents<Kiln::Canvas>()) canvas->SetEnabled(enabled);
@@ -40,20 +37,20 @@ void DevSetting_MainSettings::EnableSettingsTab(int index) const {
 }
 
 void DevSetting_MainSettings::ReExportSubmissionThumbnail() {
-    const std::string name = Find<TrophyProject>()->CurrentTrophyFileName();
-    Find<TrophyProject>()->ReExportSubmissionThumbnail(IO::ExportTrophyToFile::ConstructDirectoryPathSubmission(),
-                                                       name.substr(0, name.find('_')));
+    TrophyProject& project = *Kiln::FindComponent<TrophyProject>();
+    project.ReExportSubmissionThumbnail(IO::ExportTrophyToFile::ConstructDirectoryPathSubmission(),
+                                        FirstFromSplit(project.CurrentTrophyFileName(), '_'));
 }
 
 void DevSetting_MainSettings::ExportOBJ() const {
-    const TrophyProject& project = *Find<TrophyProject>();
+    const TrophyProject& project = *Kiln::FindComponent<TrophyProject>();
     IO::ExportTrophyToObj::ExportRootToFile(project.GetCreationRoot(), IO::ExportTrophyToFile::ConstructOBJFilePath(),
                                             "OrivaleTrophy_" + project.CurrentTrophyFileName());
     DisablePanel();
 }
 
 void DevSetting_MainSettings::ExportXML() const {
-    Find<TrophyProject>()->SaveCompleteTrophy("ExportXML", true, true, true);
+    Kiln::FindComponent<TrophyProject>()->SaveCompleteTrophy("ExportXML", true, true, true);
     DisablePanel();
 }
 
@@ -63,8 +60,8 @@ void DevSetting_MainSettings::DisablePanel() const {
 
 void DevSetting_MainSettings::OnEnable() {
     if (!m_InfomationText) return;
-    const AtomManager& design = *Find<AtomManager>();
-    const AtomMaterialManager& finishes = *Find<AtomMaterialManager>();
+    const AtomManager& design = *Kiln::FindComponent<AtomManager>();
+    const AtomMaterialManager& finishes = *Kiln::FindComponent<AtomMaterialManager>();
     const std::string shader = finishes.GetCurrentShaderName();
     m_InfomationText->SetText(fmt::format("{}\n\nDotsPerInch: {}\nPrimitives: {} / {}\nMemory: {:.2f} / {}.000\n{}\n{}",
                                           CustomSettings::Instance()->m_BundleIdentityAsset.FullDisplayVersion(),

@@ -36,15 +36,13 @@ DevSetting_WatchConstruction::DevSetting_WatchConstruction() {
     AddNumber(kAtomsPerFrame, "Shapes a step", &Settings::WatchPerFrameNumOfAtoms, {1, 16}, true);
     AddNumber("accessorWatchPerFrameSecondsDelay", "Step delay", &Settings::WatchPerFrameSecondsDelay, {0, 2}, false,
               "{:.2f}");
-    AddNumber("accessorWatchPerFrameEndDelay", "End delay", &Settings::WatchPerFrameEndDelay, {0, 20}, false, "{:.3g}");
-    AddNumber("accessorWatchPerFrameRotationStep", "Turn speed", &Settings::WatchPerFrameRotationStep, {-32, 32}, false,
-              "{:.3g}");
+    AddNumber("accessorWatchPerFrameEndDelay", "End delay", &Settings::WatchPerFrameEndDelay, {0, 20}, false);
+    AddNumber("accessorWatchPerFrameRotationStep", "Turn speed", &Settings::WatchPerFrameRotationStep, {-32, 32},
+              false);
     AddNumber("accessorWatchPerFramePitchStep", "Pitch speed", &Settings::WatchPerFramePitchStep, {-8, 8}, false,
               "{:.2f}");
-    AddNumber("accessorWatchPerFrameStartPan", "Start pan", &Settings::WatchPerFrameStartPan, {0, 360}, false,
-              "{:.3g}");
-    AddNumber("accessorWatchPerFrameStartPitch", "Start pitch", &Settings::WatchPerFrameStartPitch, {0, 90}, false,
-              "{:.3g}");
+    AddNumber("accessorWatchPerFrameStartPan", "Start pan", &Settings::WatchPerFrameStartPan, {0, 360}, false);
+    AddNumber("accessorWatchPerFrameStartPitch", "Start pitch", &Settings::WatchPerFrameStartPitch, {0, 90}, false);
     AddNumber("accessorWatchMinCamDistance", "Nearest", &Settings::WatchMinCamDistance, {1, 40}, true);
     AddNumber("accessorWatchMaxCamDistance", "Farthest", &Settings::WatchMaxCamDistance, {10, 100}, true);
 }

@@ -22,7 +22,7 @@ std::string GetTimingLog();
 /// Named sections, which may nest, with their totals since `NewFrame`.
 namespace StopWatchProfiler {
 
-/// Bytes. The allocator's main heap stands for the managed one.
+/// Bytes. The first two are of the allocator's main heap; the others add what it has mapped apart from that.
 struct ProfilerMemoryPacket {
     std::int64_t managedHeap = 0;
     std::int64_t managedUsed = 0;

@@ -36,7 +36,7 @@ std::string NameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-/// The shortest parents, such as "/" and "C:", are not browsed.
+/// The shortest parents, such as "/" and "C:", are not climbed to from a root.
 bool HasParent(const std::string& path) {
     return path.rfind('/') != std::string::npos && path.rfind('/') > 2;
 }
@@ -91,13 +91,18 @@ void DevPanel_FileSystem::PopulateDirectoryData() {
     }
 }
 
+bool DevPanel_FileSystem::CanMoveUp() const {
+    return m_CurrentPath.size() > m_RootPath.size() || HasParent(m_CurrentPath);
+}
+
 void DevPanel_FileSystem::MoveUpDirectoryLevel() {
-    if (!HasParent(m_CurrentPath)) return;
+    if (!CanMoveUp()) return;
+    const bool wasAtRoot = m_CurrentPath == m_RootPath;
     m_CurrentPath.resize(m_CurrentPath.rfind('/'));
     if (m_CurrentPath.size() < m_RootPath.size()) {
         const bool mayLeaveRoot = !Kiln::Device::Current().IsMobile() && (Target() == eDataPathTargets::PROJECT_PATH ||
                                                                           Target() == eDataPathTargets::CUSTOM_PATH);
-        m_RootPath = m_CurrentPath = mayLeaveRoot ? m_CurrentPath : m_RootPath;
+        m_RootPath = m_CurrentPath = wasAtRoot && mayLeaveRoot ? m_CurrentPath : m_RootPath;
     }
     PopulateDirectoryData();
 }
@@ -115,7 +120,7 @@ float DevPanel_FileSystem::GUI_PreContent() {
 
     const LabelOptions small{.fontsize = *WidgetStyles::m_FontScaledHeight75};
     LabelFullInfo(m_RootPath, small);
-    if (const Gui::Scoped enabled{Gui::CurrentPen().enabled, HasParent(m_CurrentPath)}; ButtonOffset("Up Level"))
+    if (const Gui::Scoped enabled{Gui::CurrentPen().enabled, CanMoveUp()}; ButtonOffset("Up Level"))
         MoveUpDirectoryLevel();
     LabelFullInfo(m_CurrentPath.substr(std::min(m_RootPath.size(), m_CurrentPath.size())), small);
     return Gui::LastRect().YMax();

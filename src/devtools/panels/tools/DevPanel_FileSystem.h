@@ -54,6 +54,7 @@ private:
     Core::KilnSupport::eDataPathTargets Target() const {
         return static_cast<Core::KilnSupport::eDataPathTargets>(m_PathTargetIndex);
     }
+    bool CanMoveUp() const;
     void PopulateDirectoryData();
     void DrawSearchPattern();
     void Delete(const std::string& path);
