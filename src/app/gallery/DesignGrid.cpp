@@ -45,7 +45,8 @@ Blueprint Card(bool hasTitle) {
         card.m_IconImage = *icon;
         if (hasTitle) AddTitle(card);
 
-        auto& outline = Box(root, "Outline").Stretch().Paint(Colors::kWhite, kCardRadius).Get<Image>();
+        // Its corners are tighter than the picture's, whose soft edge would otherwise show around them.
+        auto& outline = Box(root, "Outline").Stretch().Paint(Colors::kWhite, kCardRadius - 2).Get<Image>();
         outline.m_BorderWidth = 2;
         auto& button = root.Add<Button>();
         button.m_TargetGraphic = outline;
