@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/startup/Services.h"
+#include "app/submission/Submission.h"
 #include "engine/platform/Files.h"
 #include "settings/CustomSettings.h"
 #include "submission/competition/CompetitionAlert.h"
@@ -19,7 +20,7 @@ using Information = StandInServer::Information;
 using Fault = StandInServer::Reply::Fault;
 constexpr const char* kPath = StandInServer::kInformationPath;
 
-/// Version 2.1 of the app in a scene with only the services.
+/// Version 2.1 of the app in a scene with only the services and the status.
 class CompetitionStatus : public Test {
 protected:
     CompetitionStatus() { EXPECT_TRUE(Kiln::Files::WriteText(ConfigFile(), m_Server.Configuration())); }
@@ -29,7 +30,10 @@ protected:
 
     void Start() {
         m_App.Restart();
-        m_App.BuildScene(Orivale::App::BuildServices);
+        m_App.BuildScene([] {
+ Orivale::App::BuildServices();
+ Orivale::App::BuildCompetitionStatus();
+});
         CustomSettings::Instance()->m_BundleIdentityAsset.BundleVersion = "2.1";
         m_Announced.clear();
         Status().OnReceiveCompetitioninfo.Subscribe(

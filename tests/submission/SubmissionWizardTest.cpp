@@ -163,16 +163,15 @@ TEST_F(Submission, AFullEntryArrivesIntact) {
     EXPECT_THAT(entry.Part("snapshot"), FieldsAre(_, _, "preview.jpg", "image/jpeg"));
     EXPECT_EQ(ImageCodec::Decode(BytesOf(entry.Part("designPhoto").content))->width, 30);
 
-    // Each of the four views shows something that its corner does not.
+    // One large view above three small ones, each with something on its light ground.
     const Bitmap views = *ImageCodec::Decode(BytesOf(entry.Part("snapshot").content));
     ASSERT_EQ(views.width, 128);
-    for (const Vector2Int& corner : {Vector2Int{0, 0}, {64, 0}, {0, 64}, {64, 64}}) {
-        int differing = 0;
-        for (int i = 0; i < 64 * 64; ++i) {
-            const int red = views.At(corner.x + i % 64, corner.y + i / 64)[0];
-            differing += std::abs(red - views.At(corner.x + 2, corner.y + 61)[0]) > 40;
+    for (const Rect& view : {Rect{0, 43, 128, 85}, {0, 0, 42, 42}, {43, 0, 42, 42}, {86, 0, 42, 42}}) {
+        int dark = 0;
+        for (int i = 0; i < 128 * 128; ++i) {
+            dark += view.Contains(Vector2(i % 128, i / 128)) && views.At(i % 128, i / 128)[2] < 160;
         }
-        EXPECT_GT(differing, 50);
+        EXPECT_THAT(dark, AllOf(Gt(20), Lt(view.width * view.height / 2)));
     }
 
     Tap("done");

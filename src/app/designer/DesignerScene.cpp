@@ -8,12 +8,14 @@
 #include "app/developer/DeveloperPanels.h"
 #include "app/interface/Interface.h"
 #include "app/startup/Services.h"
+#include "app/submission/Submission.h"
 #include "engine/scene/Scene.h"
 
 namespace Orivale::App {
 
 void BuildDesignerScene() {
     BuildServices();
+    BuildCompetitionStatus();
     BuildDesignRoots();
     BuildStage();
     BuildDesignEditor();

@@ -7,6 +7,7 @@
 #include "app/gallery/InfoPages.h"
 #include "app/kit/Dialogs.h"
 #include "app/startup/Services.h"
+#include "app/submission/Submission.h"
 #include "designfiles/gallery/GalleryPanel.h"
 #include "designfiles/gallery/GallerySafeArea.h"
 #include "designfiles/gallery/GallerySceneController.h"
@@ -176,6 +177,7 @@ void RegisterGalleryScenes() {
     for (const GalleryLayout& layout : kLayouts) {
         Scenes::Register(layout.sceneName, [&layout] {
             BuildServices();
+    BuildCompetitionStatus();
             BuildDialogController();
             GalleryBuilder{layout}.Build();
             BuildDeveloperPanels();

@@ -2,7 +2,6 @@
 
 #include "app/Version.h"
 #include "app/kit/Theme.h"
-#include "app/submission/Submission.h"
 #include "engine/scene/Scene.h"
 #include "foundation/logging/CustomLogging.h"
 #include "settings/Configuration.h"
@@ -44,8 +43,6 @@ void BuildServices() {
     settings.m_BundleIdentityAsset = BuildIdentity();
     settings.m_UIColorPresetAssset = Theme::ColorPresets();
     settings.m_SettingsMode = CustomSettings::eSettingsMode::PrefStore;
-
-    BuildCompetitionStatus();
 }
 
 }  // namespace Orivale::App

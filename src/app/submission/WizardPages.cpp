@@ -250,13 +250,10 @@ StageSubmit& WizardPages::Submit() const {
 
     const Widget ready = Notice(content, "Ready");
     Text(ready, "Everything is ready", TextStyle::Heading);
-    Text(ready, "Your design is saved, and sent to the judges with your details and these four views. Good luck!");
+    Text(ready, "Your design will be saved, and sent to the judges with your details and these four views.");
     stage.stagesCompleteBlock = ready.Object();
     // Away from where "next" was, so that a double click on that cannot submit.
-    stage.submitButton = *PushButton(content, "send", "submit design", ButtonStyle::Primary, [&stage] {
-        stage.ApproveTheStage();
-        stage.SubmitDesign();
-    });
+    stage.submitButton = *PushButton(content, "send", "submit design", ButtonStyle::Primary, [&stage] { stage.SubmitDesign(); });
     stage.navButtonLeft = page.Back();
     Spacer(page.footer);
     stage.navButtonRight = *PushButton(page.footer, "check", "done", ButtonStyle::Primary,

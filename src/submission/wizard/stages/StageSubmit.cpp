@@ -83,6 +83,7 @@ void StageSubmit::SubmitDesign() {
 }
 
 void StageSubmit::OnSubmissionComplete(bool result, const std::string& msg) {
+    onStageValidated(stageType, result);
     AddBlock(result ? Strings::submissionSuccess() : FailureText(msg));
     navButtonRight->Object().SetActive(true);
     submissionBlocker->SetActive(false);
