@@ -290,6 +290,16 @@ TEST_F(Submission, ClosingDuringTheOpeningFadeLeavesTheCameraAlone) {
     ExpectBackInTheDesigner();
 }
 
+TEST_F(Submission, InteractionStaysLockedAcrossAPause) {
+    Tap("submit");
+    m_App.SetPaused(true);
+    m_App.SetPaused(false);
+    m_App.Skip(1);
+    EXPECT_TRUE(m_App.Settings().AppInteractionIsLocked);
+    Tap("close");
+    ExpectBackInTheDesigner();
+}
+
 TEST_F(Submission, TheSingleDialogSendsTheShortForm) {
     for (const auto& [reply, result] : {std::pair{"success", "Thank you"}, {"unsuccessful", "The submission failed"}}) {
         m_Server.Answer(StandInServer::kSubmitPath, {reply});

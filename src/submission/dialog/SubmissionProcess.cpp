@@ -39,6 +39,11 @@ void SubmissionProcess::OnCreate() {
     }
 }
 
+void SubmissionProcess::OnUpdate() {
+    // The design project unlocks it whenever the application resumes.
+    CustomSettings::LockdownAppInteraction(true);
+}
+
 void SubmissionProcess::OnDisable() {
     if (m_EventSystemModuleManager) m_EventSystemModuleManager->RestoreToGestureKitInputModule();
     CustomSettings::LockdownAppInteraction(false);

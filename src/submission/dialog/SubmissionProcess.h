@@ -61,6 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override { ShowContractPanel(); }
+    void OnUpdate() override;
     void OnDisable() override;
 
     void ValidateClass() const;

@@ -32,6 +32,11 @@ void TrophySubmissionProcess::OnFirstFrame() {
     submissionRootPanel->ShowPanel([this] { OnShowPanelComplete(); });
 }
 
+void TrophySubmissionProcess::OnUpdate() {
+    // The design project unlocks it whenever the application resumes.
+    if (CustomSettings::Instance()) CustomSettings::LockdownAppInteraction(true);
+}
+
 void TrophySubmissionProcess::OnDestroy() {
     if (eventSystemModuleManager) eventSystemModuleManager->RestoreToGestureKitInputModule();
     if (CustomSettings::Instance()) CustomSettings::LockdownAppInteraction(false);

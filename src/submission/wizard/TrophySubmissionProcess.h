@@ -46,6 +46,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     void OnShowPanelComplete();
