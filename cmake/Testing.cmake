@@ -39,3 +39,7 @@ foreach(tool IN LISTS tools)
         orivale_program(${tool} SOURCES ${sources} HEADERS test_headers LINK test_support)
     endif()
 endforeach()
+
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=address")
+    add_subdirectory(fuzz)
+endif()

@@ -21,11 +21,11 @@ using namespace testing;
 using TarvanicStudios::Orivale::Behaviours::AppModeController;
 
 struct TimeLapse : Test {
-    /// One atom a frame at 30 frames a second, then a second's rest.
-    void Start(int atoms) {
+    /// One atom a frame, then a second's rest.
+    void Start(int atoms, int framesPerSecond = 30) {
         auto& settings = app.Settings();
         settings.WatchUseFixedFrameCount = false;
-        settings.WatchPerFrameSecondsDelay = 0;
+        settings.WatchFixedFramerate = framesPerSecond;
         settings.WatchPerFrameEndDelay = 1;
         if (atoms > 0) app.BuildBranchingDesign(atoms);
         app.Skip();
@@ -92,11 +92,10 @@ TEST_F(TimeLapse, AThumbnailTakenMeanwhileHasTheWholeDesign) {
 }
 
 TEST_F(TimeLapse, AnEmptyDesignAndZeroRatesStayFinite) {
-    app.Settings().WatchFixedFramerate = 0;
     app.Settings().WatchPerFramePitchStep = -500;
     manager.m_NumQuanitzedKeyFrames = 0;
     player.m_FrameRate = 0;
-    Start(0);
+    Start(0, 0);
     EXPECT_EQ(Keys(TimeLapseAnimation::kPitch).back().value, 0);
 
     app.Settings().WatchPerFrameEndDelay = 0;

@@ -20,16 +20,17 @@ CustomSettingsAsset ShippedSettings() {
     settings.ScreenShot_UploadURL = uploads + "uploader.php";
     settings.UploadURL_UploaderFile = uploads + "uploaderFile.php";
 
-    // A raised orbit that builds a large design in about six seconds, and then admires it.
+    // A raised orbit that builds a large design in about five seconds, and then admires it. The camera catches up only
+    // in the steps that add atoms, so the pace comes from long steps and not from a delay between them.
     settings.WatchUseFixedFrameCount = true;
     settings.WatchFixedFrameCount = 60;
-    settings.WatchPerFrameSecondsDelay = 0.05F;
+    settings.WatchFixedFramerate = 12;
     settings.WatchPerFrameEndDelay = 4;
     settings.WatchPerFrameRotationStep = 24;
     settings.WatchPerFramePitchStep = -1;
     settings.WatchPerFrameStartPan = 45;
     settings.WatchPerFrameStartPitch = 32;
-    settings.WatchMinCamDistance = 8;
+    settings.WatchMinCamDistance = 10;
     return settings;
 }
 

@@ -22,7 +22,7 @@ Widget Backdrop(std::string name) {
 
 void BuildTitle(Widget screen) {
     constexpr float kEmblem = 120;
-    const Widget title = Box(screen, "Title").Pin({0.5F, 0.58F}, {0, 0}, {640, 0}).Column(4).FitHeight();
+    const Widget title = Box(screen, "Title").Pin({0.5F, 0.62F}, {0, 0}, {640, 0}).Column(4).FitHeight();
     const Widget emblem = Box(Box(title, "Emblem").Height(kEmblem + Theme::kGap), "Disc")
                               .Pin({0.5F, 1}, {0, 0}, {kEmblem, kEmblem})
                               .Paint(Theme::kAccent, kEmblem / 2);

@@ -104,6 +104,8 @@ Font::Font(const std::string& file, int faceIndex) {
 Font::~Font() = default;
 
 Font& Font::Covering(char32_t character) {
+    constexpr char32_t kLastCharacter = 0x10FFFF;
+    if (character > kLastCharacter) return *this;  // from bytes that are no UTF-8; Fontconfig refuses such a pattern
     if (character < 0x80 || (m_Handles && FT_Get_Char_Index(m_Handles->face.get(), character) != 0)) return *this;
     return Library::Get().Find(fmt::format("sans:charset={:x}", static_cast<std::uint32_t>(character)));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -48,7 +49,10 @@ Kiln::Routine RecorderRenderTexture::RecordCameraEndOfFrame(int maxFramesToExpor
 
     if (HasRoom(maxFramesToExport) && !m_HasFailed) WriteFrame();
     ++m_FrameIndex;
-    Kiln::Graphics::Blit(m_RenderTextureTarget, nullptr);  // nothing else draws the screen during a recording
+
+    // No camera draws the screen during a recording, so show its progress there, under the interface that can end it.
+    Kiln::Graphics::Blit(m_RenderTextureTarget, nullptr);
+    Kiln::CanvasSystem::Render();
 }
 
 void RecorderRenderTexture::RenderCameras() {
