@@ -14,6 +14,10 @@
 #include "ui/layout/UISafeAreaController.h"
 #include "ui/panels/BackgroundBlocker.h"
 #include "ui/settings/UserSetting_Main.h"
+#include "ui/designer/ToolPanelVisuals.h"
+#include "presentation/timelapse/TimeLapsePlayer.h"
+#include "presentation/timelapse/TimeLapseManager.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -128,6 +132,60 @@ TEST(ToolPanels, TheActionsPanelMapsShapesAndToolsToTheirButtons) {
     EXPECT_THAT(Lit(*panel.m_ShapePanel), IsEmpty());
     panel.SetDefaultIcon(-1, false);
     EXPECT_THAT(Lit(*panel.m_FunctionPanel), IsEmpty());
+}
+
+TEST(ToolPanels, TheVisualsPanelReopensOnItsLastTabOrShowsBothPages) {
+    DesignerApp app;
+    const Widget root = ScreenCanvas("Visuals", 0);
+    const Widget tabs = Box(root, "Tabs");
+    auto& panel = root.Add<ToolPanelVisuals>();
+    panel.m_BackgroundBlocker = app.Find<ToolPanelGeneric>().m_BackgroundBlocker;
+    panel.m_MaterialTabButton = *AddTile(tabs, "finish", "add").button;
+    panel.m_EnvironmentTabButton = *AddTile(tabs, "lighting", "add").button;
+    panel.m_MaterialPanel = Box(root, "Finishes").Object().Transform();
+    panel.m_EnvironmentPanel = Box(root, "Environments").Object().Transform();
+    const auto pages = [&] {
+        return std::pair{panel.m_MaterialPanel->Object().IsActive(), panel.m_EnvironmentPanel->Object().IsActive()};
+    };
+    const auto reopen = [&] {
+        panel.CloseViaBlocker();
+        app.Wait(kFadeSeconds);
+        panel.EnableThisPanel(false);
+    };
+
+    reopen();
+    EXPECT_EQ(pages(), std::pair(true, false));
+    panel.SwitchToEnviornments();
+    reopen();
+    EXPECT_EQ(pages(), std::pair(false, true));
+    EXPECT_THAT(Lit(tabs.Object().Transform()), ElementsAre(1));
+    panel.m_EnableTabbedMode = false;
+    reopen();
+    EXPECT_EQ(pages(), std::pair(true, true));
+}
+
+TEST(TimeLapseTool, ItPlaysFromAnEmptyStageAndClosingItFramesTheDesignAgain) {
+    using namespace Tarvanic::Orivale::TimeLapse;
+    DesignerApp app;
+    app.BuildBranchingDesign(200);
+    Open(app, "photo studio");
+    TestApp::Shown("Tools/time lapse").GetComponent<Button>()->Clicked();
+    for (const auto* atom : DesignerApp::Atoms()) EXPECT_FALSE(atom->GetComponent<MeshRenderer>()->IsEnabled());
+    EXPECT_TRUE(app.Find<TimeLapsePlayer>().IsPlaying());
+
+    const float openingDistance = app.Orbit().m_CamCurrentDistance;
+    app.TapOn("Player/close");
+    app.Wait(3);
+    EXPECT_GT(app.Orbit().m_CamCurrentDistance, openingDistance + 1);
+}
+
+TEST(SafeArea, OneWithoutWidthLeavesTheLayoutAsItWas) {
+    DesignerApp app;
+    const RectTransform& bar = *app.Find<LayoutController>().m_NavigationBarRect;
+    const Vector2 start = bar.AnchorMin();
+    app.Settings().UISafeBorder = 0.5F;
+    app.Skip(3);
+    EXPECT_EQ(bar.AnchorMin(), start);
 }
 
 TEST(ChainPrompt, DismissingItCancelsAndItsLeftButtonErases) {

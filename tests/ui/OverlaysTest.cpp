@@ -13,6 +13,8 @@
 #include "ui/popups/PanelSharingCameraBlocker.h"
 #include "ui/tweens/TweenAction_CanvasGroupAlpha.h"
 #include "ui/tweens/TweenAction_UIAnchorPositionAxis.h"
+#include "ui/panels/PanelCustomDialog.h"
+#include "ui/popups/PopupButtonOptions.h"
 
 namespace {
 
@@ -105,6 +107,70 @@ TEST(Dialogs, OnlyTheFirstAnswerCounts) {
     app.Wait(kFadeSeconds);
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_FALSE(dialog);
+}
+
+TEST(Dialogs, ALongMessageShrinksUntilItFitsAPhone) {
+    TestApp app{Device::Phone(), {640, 300}};
+    app.BuildScene([] {});
+    const auto show = [&](int sentences) -> Label& {
+        std::string message;
+        while (sentences-- > 0) message += "The design could not be written to its folder. ";
+        auto& dialog = *Instantiate(MessageDialog(Form::Compact)).GetComponent<GenericDialogPopup>();
+        dialog.SetDialogOutput("Unable to save design", message);
+        app.Step(3);
+        return *dialog.m_DialogComment;
+    };
+    EXPECT_EQ(show(2).FontSize(), 17);
+
+    const Label& text = show(20);
+    EXPECT_LT(text.FontSize(), 17);
+    EXPECT_LE(text.PreferredSize(text.Frame().Size().x).y, text.Frame().Size().y);
+    const RectTransform& card = *text.Frame().Parent()->Parent();
+    EXPECT_LE(card.Size().y, card.Parent()->Size().y);
+}
+
+TEST(Dialogs, AChoiceAboutAShapeIsReportedOnceAndThePopupGoes) {
+    TestApp app;
+    app.BuildScene([] {});
+    SceneObject& shape = CreateObject("Shape");
+    const Widget card = Box(ScreenCanvas("Choice", 0), "Card");
+    card.Object().SetActive(false);
+    const Ref popup = &card.Add<PopupButtonOptions>();
+    popup->m_TargetPanel = card.Object();
+    popup->m_ButtonTextLeft = *Text(card, "");
+    popup->m_ButtonTextRight = *Text(card, "");
+    card.Object().SetActive(true);
+
+    std::vector<std::pair<bool, SceneObject*>> answers;
+    popup->SetButtonOutput("erase", "cancel", &shape, [&](bool yes, SceneObject* on) { answers.emplace_back(yes, on); });
+    EXPECT_EQ(popup->m_ButtonTextRight->Text(), "cancel");
+    popup->ButtonAction(false);
+    popup->ButtonAction(true);
+    app.Wait(kFadeSeconds);
+    EXPECT_THAT(answers, ElementsAre(std::pair{false, &shape}));
+    EXPECT_FALSE(popup);
+}
+
+TEST(Dialogs, AMessagePanelStartsClosedAndFadesInAndOut) {
+    TestApp app;
+    app.BuildScene([] {});
+    const Widget card = Box(ScreenCanvas("Message", 0), "Card");
+    auto& panel = card.Add<PanelCustomDialog>();
+    panel.m_DialogTitle = *Text(card, "");
+    panel.m_DialogComment = *Text(card, "");
+    app.Skip(2);
+    panel.DisableThisPanel();
+    EXPECT_FALSE(card.Object().IsActive());
+
+    panel.SetDialogOutput("Title", "Comment");
+    panel.EnableThisPanel();
+    EXPECT_LT(card.Get<CanvasGroup>().Alpha(), 0.5F);
+    app.Wait(kFadeSeconds);
+    EXPECT_EQ(card.Get<CanvasGroup>().Alpha(), 1);
+    EXPECT_EQ(panel.m_DialogComment->Text(), "Comment");
+    panel.DisableThisPanel();
+    app.Wait(kFadeSeconds);
+    EXPECT_FALSE(card.Object().IsActive());
 }
 
 TEST(Dialogs, TheLoadingBarFillsItsTrack) {

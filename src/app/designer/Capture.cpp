@@ -109,6 +109,11 @@ void BuildTimeLapse() {
     manager.SetEnabled(false);
     manager.m_CameraController = Kiln::FindComponent<Tarvanic::Orivale::Interaction::CameraController>();
 
+    // Left at an early moment, the camera would stand inside the finished design.
+    manager.RunningChanged.Subscribe([camera = manager.m_CameraController](bool isRunning) {
+        if (!isRunning && camera && camera->IsActiveAndEnabled()) camera->DynamicFocusViewPoint();
+    });
+
     auto& player = object.AddComponent<TimeLapsePlayer>();
     player.m_ScreenRecorder = BuildRecorder(object);
     player.m_Recording.antiAliasLevel = 2;

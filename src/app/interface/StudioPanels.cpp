@@ -14,6 +14,7 @@
 #include "settings/SettingsEnums.h"
 #include "ui/designer/ToolbarController.h"
 #include "ui/panels/BackgroundBlocker.h"
+#include "presentation/timelapse/TimeLapsePlayer.h"
 
 namespace Orivale::App {
 
@@ -142,6 +143,13 @@ void BuildVignettePanel(const ModeCanvas& canvas) {
     panel->m_VignetteAmountSlider = AddSlider(panel, "amount", 0, 0.4F, &IFXPanelVignette::SetIntensityAccessor);
 }
 
+/// It plays at once, because its first moment is an empty stage.
+void ToggleTimeLapse() {
+    auto& timeLapse = *FindComponent<TimeLapseManager>();
+    timeLapse.ToggleEnabled();
+    if (timeLapse.IsEnabled()) FindComponent<Tarvanic::Orivale::TimeLapse::TimeLapsePlayer>()->ButtonPlayerPlay();
+}
+
 }  // namespace
 
 void BuildStudioPanels(const ModeCanvas& canvas) {
@@ -150,8 +158,7 @@ void BuildStudioPanels(const ModeCanvas& canvas) {
     BuildTiltShiftPanel(canvas);
     BuildVignettePanel(canvas);
 
-    const Tile timeLapse = canvas.AddTool("time lapse", Sprite::FromIcon("timelapse"),
-                                          [] { FindComponent<TimeLapseManager>()->ToggleEnabled(); });
+    const Tile timeLapse = canvas.AddTool("time lapse", Sprite::FromIcon("timelapse"), ToggleTimeLapse);
     KeepUpdated(timeLapse.button, [timeLapse] {
         timeLapse.picture.m_Color = FindComponent<TimeLapseManager>()->IsEnabled() ? Theme::kAccent : Colors::kWhite;
     });

@@ -1,5 +1,8 @@
 #include "app/kit/Dialogs.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "ui/popups/DialogPopupController.h"
 #include "ui/popups/DialogWithButtons.h"
@@ -7,6 +10,7 @@
 #include "ui/popups/GenericDialogPopup.h"
 #include "ui/popups/GenericLoadingBarPopup.h"
 #include "ui/popups/PanelSharingCameraBlocker.h"
+#include "ui/text/TypesetAutoSizeTriggers.h"
 
 namespace Orivale::App {
 
@@ -21,6 +25,31 @@ Overlay MakeOverlay(std::string name, int sortOrder, std::optional<Form> form) {
     const Widget all = Box(canvas, "Overlay").Stretch();
     const Widget scrim = Box(all, "Scrim").Stretch().Fill(kScrim);
     return {canvas, all, scrim, Box(all, "Card").Fill(kPanel, kPanelRadius)};
+}
+
+/// Asks a column for the height of a label's text, up to what a card has room for on the smallest canvas.
+class MessageRoom final : public CanvasBehaviour, public LayoutSource {
+public:
+    explicit MessageRoom(Label& label) : m_Label(label) {}
+
+    LayoutSizes Sizes(Axis axis) const override {
+        constexpr float kMostHeight = 210;
+        if (axis != Axis::Vertical) return {};
+        return {.preferred = std::min(std::ceil(m_Label->PreferredSize(Frame().Size().x).y) + 1, kMostHeight)};
+    }
+
+private:
+    Ref<Label> m_Label;
+};
+
+/// A dialog's message. One that is too long gets smaller letters, so that the buttons stay on the screen.
+Label& MessageText(Widget card) {
+    const Widget room = Box(card, "Message");
+    const Control<Label> label = Text(room, "");
+    label->m_MaxFontSize = label->FontSize();
+    label.Stretch().Add<Tarvanic::Orivale::UI::Layout::TypesetAutoSizeTextController>();
+    room.Add<MessageRoom>(*label);
+    return *label;
 }
 
 template <class Popup>
@@ -66,7 +95,7 @@ Blueprint MessageDialog(Form form) {
         const Overlay overlay = DialogOverlay("Message Dialog", form, 560);
         auto& dialog = AddPopup<GenericDialogPopup>(overlay);
         dialog.m_DialogTitle = *TitleBar(overlay.card, "");
-        dialog.m_DialogComment = *Text(overlay.card, "");
+        dialog.m_DialogComment = MessageText(overlay.card);
         PushButton(ButtonRow(overlay.card), "check", "ok", ButtonStyle::Primary, [&dialog] { dialog.ClosePopup(); });
         OnClick(overlay.scrim, [&dialog] { dialog.ClosePopupDelayed(); });
         return dialog.Object();
@@ -78,7 +107,7 @@ Blueprint QuestionDialog(std::optional<Form> form, std::string icon, ButtonStyle
         const Overlay overlay = DialogOverlay("Question Dialog", form);
         auto& dialog = AddPopup<DialogWithButtons>(overlay);
         dialog.m_DialogTitle = *TitleBar(overlay.card, "");
-        dialog.m_DialogComment = *Text(overlay.card, "");
+        dialog.m_DialogComment = MessageText(overlay.card);
         const Widget buttons = ButtonRow(overlay.card);
         dialog.m_TextButtonLeft =
             LabelOf(PushButton(buttons, icon, "confirm", style, [&dialog] { dialog.ButtonAction(true); }));

@@ -14,6 +14,7 @@
 #include "submission/wizard/widgets/SubmissionPreview.h"
 #include "submission/wizard/widgets/SubmissionProgressBar.h"
 #include "ui/widgets/OrivaleExternalLinks.h"
+#include "ui/widgets/DisplayInputCharacterCount.h"
 
 namespace Orivale::App {
 
@@ -184,6 +185,10 @@ StageOptionalText& WizardPages::Description() const {
     field->m_Rules = {.maxLength = kLongestDescription, .multiLine = true};
     field->EditingEnded.Subscribe(stage, [&stage](const std::string&) { stage.TextEditingEnd(); });
     stage.optionalTextField = *field;
+    auto& count = field.Add<Tarvanic::Orivale::UI::DisplayInputCharacterCount>();
+    count.textTarget = *Text(page.body, "", TextStyle::Caption);
+    count.textTarget->m_Format.align = HorizontalAlign::Right;
+    field->ValueChanged.Subscribe(count, [&count](const std::string&) { count.RefreshCharacterCount(); });
     page.Back();
     PushButton(page.footer, "delete", "clear", ButtonStyle::Plain, [&stage] { stage.DeleteText(); });
     page.Forward();

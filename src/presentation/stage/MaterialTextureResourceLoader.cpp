@@ -35,14 +35,19 @@ void MaterialTextureResourceLoader::CacheSourceTextures() {
 }
 
 void MaterialTextureResourceLoader::RestoreAllMaterials() const {
-    for (int index = 0; index < std::ssize(m_SourceTextures); ++index) RestoreMaterialTextures(index);
+    for (int index = 0; index < std::ssize(m_SourceTextures); ++index) {
+        Kiln::Material& material = *m_AtomMaterialManager.GetAtomMaterialByIndex(index);
+        material.Set(kMetallic, m_SourceTextures[index].metalic);
+        material.Set(kBump, m_SourceTextures[index].bump);
+    }
 }
 
 void MaterialTextureResourceLoader::RestoreMaterialTextures(int index) const {
     if (index < 0 || index >= std::ssize(m_SourceTextures)) return;
     Kiln::Material& material = *m_AtomMaterialManager.GetAtomMaterialByIndex(index);
-    material.Set(kMetallic, m_SourceTextures[index].metalic);
-    material.Set(kBump, m_SourceTextures[index].bump);
+    const auto& [metalic, bump] = m_SourceTextures[index];
+    if (metalic) material.Set(kMetallic, metalic);
+    if (bump) material.Set(kBump, bump);
 }
 
 void MaterialTextureResourceLoader::LoadResourceTextures(int index) const {

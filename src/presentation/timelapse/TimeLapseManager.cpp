@@ -24,6 +24,7 @@ void TimeLapseManager::OnEnable() {
     m_TimeLapseAtomControl.Initialise(*m_CreationRoot);
     InitialiseTimeLapse();
     m_CameraController->m_ClampCameraRotation = false;
+    SetTimeLapseFrame(0);
     RunningChanged(true);
 }
 
