@@ -153,6 +153,7 @@ TEST_F(TimeLapse, AFullDiskOrTheEndOfTheTimeLapseStopsARecordingOnce) {
     app.Skip(2);
     app.Platform().m_DiskIsFull = true;
     app.Skip(3);
+    EXPECT_NO_THROW(TestApp::Shown("Message Dialog")) << "the user is told";
     EXPECT_TRUE(IsBackOnScreen());
     EXPECT_EQ(app.CountLogged("No space left"), 1);
 

@@ -12,6 +12,7 @@
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "settings/CustomSettings.h"
+#include "ui/popups/DialogPopupController.h"
 
 namespace Orivale::App {
 namespace {
@@ -66,6 +67,13 @@ ScreenRecorderRenderTexture& BuildRecorder(Kiln::SceneObject& object) {
     return recorder;
 }
 
+void ReportRecording(bool isWritten) {
+    Kiln::FindComponent<Tarvanic::Orivale::UI::DialogPopupController>()->OpenDialogPopup(
+        isWritten ? "Time lapse recorded" : "Unable to record time lapse",
+        isWritten ? "Its numbered pictures are in the ExportedVideoFrames folder of the app's data folder."
+                  : "The pictures could not be written. The disk may be full.");
+}
+
 /// Along the bottom, between the side bars and clear of a notch.
 void BuildPlayerBar(Widget canvas, TimeLapseManager& manager, TimeLapsePlayer& player) {
     const Widget bar = Box(canvas, "Player")
@@ -117,6 +125,7 @@ void BuildTimeLapse() {
     auto& player = object.AddComponent<TimeLapsePlayer>();
     player.m_ScreenRecorder = BuildRecorder(object);
     player.m_Recording.antiAliasLevel = 2;
+    player.RecordingFinished.Subscribe(ReportRecording);
 
     const Widget canvas = ScreenCanvas("Time Lapse Canvas", Theme::Order::kScreen - 1);  // under the studio's panels
     manager.m_TimeLapseCanvas = canvas.Object();

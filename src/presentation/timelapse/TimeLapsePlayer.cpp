@@ -110,6 +110,7 @@ Kiln::Routine TimeLapsePlayer::Record() {
         co_await Kiln::NextFrame{};
     }
     EndRecording();
+    RecordingFinished(!m_ScreenRecorder->Frames().HasFailed());
 }
 
 void TimeLapsePlayer::EndRecording() {

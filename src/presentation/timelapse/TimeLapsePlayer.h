@@ -27,6 +27,8 @@ public:
     bool IsPlaying() const { return m_IsPlaying; }
     bool IsRecording() const { return m_IsRecording; }
     Kiln::Event<bool> PlayingChanged;
+    /// With whether every frame was written. A recording that is cut off by the time lapse's end does not raise it.
+    Kiln::Event<bool> RecordingFinished;
 
     Kiln::Ref<ScreenRecorderRenderTexture> m_ScreenRecorder;
     Kiln::Ref<Kiln::Slider> m_TimeLineSlider;
