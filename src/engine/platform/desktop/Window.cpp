@@ -81,6 +81,8 @@ Window::Video::Video() {
     // SDL takes over only a signal that has its default action, and scripts start background jobs with this one
     // ignored.
     std::signal(SIGINT, SIG_DFL);
+    // Closing the terminal is a quit like any other, unless the program was started to outlive it.
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     // Without a display SDL falls back to drawing off screen, where nobody would see the program.
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -119,9 +121,9 @@ Window& Window::Current() {
 
 Window::Handle Window::Open(Vector2Int size) const {
     constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    Handle window{
-        SDL_CreateWindow(m_Title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y, kFlags),
-        SDL_DestroyWindow};
+    // A desktop places the window. On a bare display it goes to the corner, so that a script's points are the window's.
+    const int place = SDL_getenv("XDG_CURRENT_DESKTOP") ? SDL_WINDOWPOS_UNDEFINED : 0;
+    Handle window{SDL_CreateWindow(m_Title.c_str(), place, place, size.x, size.y, kFlags), SDL_DestroyWindow};
     if (!window) Fail("No OpenGL ES 3.0 window could be opened");
     SDL_SetWindowMinimumSize(window.get(), std::min(size.x, kLeastSize.x), std::min(size.y, kLeastSize.y));
     return window;
