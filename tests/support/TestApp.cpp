@@ -7,11 +7,11 @@
 #include "app/Scenes.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 
 using namespace Kiln;
 using EventType = InputEvent::Type;
@@ -183,4 +183,9 @@ void TestApp::SaveScreenshot(const std::filesystem::path& file) {
 int TestApp::CountLogged(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(
         m_Log, [&](const LogEntry& entry) { return entry.message.find(text) != std::string::npos; }));
+}
+
+/// Mesa's drivers never free their globals, and have been unloaded by the time that leaks are looked for.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
 }

@@ -6,13 +6,10 @@
 #include "editor/shapes/PlatonicDatabase.h"
 #include "editor/shapes/PlatonicSolid.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/RenderTexture.h"
 #include "support/TestApp.h"
 
 namespace Kiln {
@@ -20,16 +17,6 @@ namespace {
 
 using namespace Orivale::App;
 using namespace Tarvanic::Orivale::Primitives;
-
-/// Surroundings that give no light of their own.
-std::shared_ptr<Texture> Darkness() {
-    const auto blank = RenderTexture::Temporary({1, 1}, {});
-    Graphics::SetTarget(blank.get());
-    Graphics::Clear(Colors::kClear);
-    const auto cubemap = std::make_shared<Texture>(Vector2Int{1}, TextureOptions{.cube = true});
-    for (int face = 0; face < 6; ++face) cubemap->CopyTargetToFace(face, 0);
-    return cubemap;
-}
 
 /// A cube on the ground, lit from the left and seen from above, under a panel with a text, a button that switches the
 /// shadow off and a slider for the light's strength.
@@ -44,7 +31,6 @@ protected:
     }
 
     void BuildWorld() {
-        RenderSettings::Get().environment = Darkness();
         m_Camera = CreateObject("Camera").AddComponent<Camera>();
         m_Camera->Transform().SetPosition({0, 5, -3});
         m_Camera->Transform().LookAt({});

@@ -31,6 +31,19 @@ struct ScreenState {
 
 Static<ScreenState> s_Screen;
 Static<ShadowMap> s_ShadowMap;
+Static<std::shared_ptr<Texture>> s_Darkness;
+
+/// The environment of a scene that has none.
+const std::shared_ptr<Texture>& Darkness() {
+    if (!*s_Darkness) {
+        RenderTexture blank{Vector2Int{1}};
+        Graphics::SetTarget(&blank);
+        Graphics::Clear(Colors::kClear);
+        *s_Darkness = std::make_shared<Texture>(blank.Size(), TextureOptions{.cube = true});
+        for (int face = 0; face < 6; ++face) (*s_Darkness)->CopyTargetToFace(face, 0);
+    }
+    return *s_Darkness;
+}
 
 void SetGlobal(const char* name, UniformValue value) {
     RenderSettings::Get().globals[name] = std::move(value);
@@ -115,7 +128,8 @@ void CameraPass::SetLightValues() {
     SetGlobal("_WorldToShadow", s_ShadowMap->WorldToMap() * Compose(lift, {}, Vector3{1}));
     const float softness = level.softShadows ? 1 / static_cast<float>(s_ShadowMap->Depth()->Width()) : 0;
     SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias : 1), softness});
-    SetGlobal("_Environment", RenderSettings::Get().environment);
+    const std::shared_ptr<Texture>& environment = RenderSettings::Get().environment;
+    SetGlobal("_Environment", environment ? environment : Darkness());
 }
 
 void CameraPass::SetViewValues() {
