@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "foundation/ExecutionOrder.h"
 #include "settings/BundleIdentityAsset.h"
 #include "settings/CustomSettingsAsset.h"
 
@@ -39,7 +40,7 @@ public:
     static void LogSettings();
     static void SettingsInitialiseRuntimeSettings() { Settings().InitialiseRuntimeSettings(); }
 
-    int ExecutionOrder() const override { return -9950; }
+    int ExecutionOrder() const override { return ExecutionIndex::kCustomSettings; }
 
     /// What the working record starts as.
     std::shared_ptr<const CustomSettingsAsset> m_CustomSettingsAsset;

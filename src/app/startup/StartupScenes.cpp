@@ -1,6 +1,7 @@
 #include "app/startup/StartupScenes.h"
 
 #include "app/Version.h"
+#include "app/developer/DeveloperPanels.h"
 #include "app/kit/Controls.h"
 #include "app/startup/Loader.h"
 #include "app/startup/Services.h"
@@ -67,6 +68,7 @@ void BuildLoaderScene() {
     const Widget screen = Backdrop("TitleScreen");
     BuildTitle(screen);
     loader.m_OverrideButtons = BuildOverrideButtons(screen, loader).Object();
+    BuildDeveloperPanels();
 }
 
 void BuildFreeMemoryScene() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "foundation/ExecutionOrder.h"
 
 namespace Kiln {
 class Canvas;
@@ -18,7 +19,7 @@ public:
     /// An empty `filename` starts a new design. Only the first call of a scene counts.
     void LoadTrophyDesign(std::string directory, std::string filename, std::string extension);
 
-    int ExecutionOrder() const override { return -9821; }
+    int ExecutionOrder() const override { return ExecutionIndex::kGallerySceneController; }
 
     /// They fade out before the designer opens; there is at least one.
     std::vector<Kiln::Ref<Kiln::Canvas>> m_MenuCanvases;

@@ -10,6 +10,7 @@
 #include "designfiles/format/XMLInfo.h"
 #include "engine/platform/Status.h"
 #include "engine/scene/Scene.h"
+#include "foundation/ExecutionOrder.h"
 
 namespace TarvanicStudios::Core {
 enum class ImageFileFormat;
@@ -89,7 +90,7 @@ public:
     /// Forgets which design to reopen at the next start, and saves the settings.
     static void ResetLastLoadedTrophy(std::string_view comment);
 
-    int ExecutionOrder() const override { return 5000; }
+    int ExecutionOrder() const override { return ExecutionIndex::kTrophyProject; }
 
 private:
     /// A base name and rotating index that no other file has.

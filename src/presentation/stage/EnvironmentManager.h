@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "foundation/ExecutionOrder.h"
 #include "settings/SettingsEnums.h"
 
 namespace Kiln {
@@ -50,7 +51,7 @@ public:
     static float environmentLodValue();
     void SetEnvironmentLodValue(float value) const;
 
-    int ExecutionOrder() const override { return -60; }
+    int ExecutionOrder() const override { return ExecutionIndex::kEnvironmentManager; }
 
     std::array<std::string, 3> environmentPathName{"Environments_HD/", "Environments_SD/", "Environments_SDC/"};
     std::vector<std::string> m_CubemapResourceNames;

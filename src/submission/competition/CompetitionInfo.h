@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
+#include "foundation/ExecutionOrder.h"
 #include "submission/competition/CompetitionDataAsset.h"
 
 namespace Tarvanic::Orivale::UI {
@@ -47,7 +48,7 @@ public:
     static int GetNowHour();
     static std::string GetNowDate();
 
-    int ExecutionOrder() const override { return -9800; }
+    int ExecutionOrder() const override { return ExecutionIndex::kCompetitionInfo; }
 
     Kiln::Blueprint m_CompetitionAlert_XL43;
     Kiln::Blueprint m_CompetitionAlert_S169;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/ExecutionOrder.h"
 #include "ui/popups/PopupControllerBase.h"
 
 namespace Kiln {
@@ -25,7 +26,7 @@ public:
     void SetupAutoCloseFunction(AutoCloseCompletion onAutoCloseComplete);
     void ShowStatus(std::string text);
 
-    int ExecutionOrder() const override { return -9810; }
+    int ExecutionOrder() const override { return ExecutionIndex::kPanelSharingCameraBlocker; }
 
     Kiln::Ref<Kiln::Camera> m_BlockerCamera;
     Kiln::Ref<Kiln::Label> m_Status;
