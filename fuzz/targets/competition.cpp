@@ -17,3 +17,8 @@ void Fuzz(std::string_view input) {
     Require(!competition.m_CompetitionActive || competition.m_CompetitionHoursLeft >= 0,
             "an open competition has time left");
 }
+
+/// The window's driver leaves its globals behind when it is unloaded.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
+}
