@@ -1,3 +1,4 @@
+#include <deque>
 #include <fstream>
 #include <random>
 #include <string>
@@ -36,17 +37,19 @@ struct FullDesign : DesignerApp {
     }
 };
 
-/// The least that GL can do to show a design: one buffer, one call, one diffuse light.
+/// The least that GL can do to show a design: one pass with one diffuse light.
 class BareDraw {
 public:
-    BareDraw() {
+    explicit BareDraw(std::size_t atomsPerCall) {
         std::vector<Kiln::MeshPlacement> parts;
         for (const auto* atom : DesignerApp::Atoms()) {
             parts.push_back(
                 {atom->GetComponent<Kiln::MeshRenderer>()->SharedMesh().get(), atom->Transform().LocalToWorld()});
         }
-        m_Mesh.Combine(parts);
-        m_Mesh.Upload(true);
+        for (std::size_t first = 0; first < parts.size(); first += atomsPerCall) {
+            m_Meshes.emplace_back().Combine(std::span(parts).subspan(first, atomsPerCall));
+            m_Meshes.back().Upload(true);
+        }
         Attach(GL_VERTEX_SHADER, R"(#version 300 es
             uniform mat4 view;
             layout(location = 0) in vec3 position;
@@ -69,7 +72,7 @@ public:
         glUseProgram(m_Program);
         const Kiln::Matrix4 view = camera.Projection() * camera.WorldToCamera();
         glUniformMatrix4fv(glGetUniformLocation(m_Program, "view"), 1, GL_FALSE, glm::value_ptr(view));
-        m_Mesh.Draw();
+        for (const Kiln::Mesh& mesh : m_Meshes) mesh.Draw();
     }
 
 private:
@@ -81,29 +84,33 @@ private:
         glDeleteShader(shader);
     }
 
-    Kiln::Mesh m_Mesh;
+    std::deque<Kiln::Mesh> m_Meshes;
     GLuint m_Program = glCreateProgram();
 };
 
-/// Target: a ratio of 2 or less. The two are drawn in turn, so that both meet the same noise.
+double MillisecondsToFinish(auto&& draw) {
+    return Milliseconds([&] {
+        draw();
+        glFinish();
+    });
+}
+
+/// Target: a ratio of 2 or less. The bare draw counts in whichever of two forms is faster, and all are drawn in turn
+/// so that they meet the same noise.
 void OrbitingFrame(benchmark::State& state) {
     FullDesign app;
-    const BareDraw bare;
-    std::vector<double> frames, bareDraws;
+    const BareDraw inOneCall(kAtoms), inSixteenCalls(kAtoms / 16);
+    std::vector<double> frames, wholeDraws, splitDraws;
     for (auto _ : state) {
         app.Orbit().RotateCamera({8, 0});
-        frames.push_back(Milliseconds([&] {
-            app.Step();
-            glFinish();
-        }));
-        bareDraws.push_back(Milliseconds([&] {
-            bare.Draw(*Kiln::Camera::Main());
-            glFinish();
-        }));
+        frames.push_back(MillisecondsToFinish([&] { app.Step(); }));
+        wholeDraws.push_back(MillisecondsToFinish([&] { inOneCall.Draw(*Kiln::Camera::Main()); }));
+        splitDraws.push_back(MillisecondsToFinish([&] { inSixteenCalls.Draw(*Kiln::Camera::Main()); }));
     }
+    const double bare = std::min(Median(wholeDraws), Median(splitDraws));
     state.counters["frame_ms"] = Median(frames);
-    state.counters["bare_ms"] = Median(bareDraws);
-    state.counters["ratio"] = Median(frames) / Median(bareDraws);
+    state.counters["bare_ms"] = bare;
+    state.counters["ratio"] = Median(frames) / bare;
 }
 BENCHMARK(OrbitingFrame)->Iterations(40)->Unit(benchmark::kMillisecond);
 
@@ -138,7 +145,8 @@ double PeakMebibytes() {
     return kibibytes / 1024;
 }
 
-/// Target: 256 MiB or less through building, editing, undoing and orbiting.
+/// Target: 256 MiB or less through building, editing, undoing and orbiting. Run it alone for a true figure: the driver
+/// keeps some of what the benchmarks before it compiled.
 void PeakMemory(benchmark::State& state) {
     Kiln::Memory::Trim();
     std::ofstream("/proc/self/clear_refs") << 5;  // forgets the peak of the benchmarks before

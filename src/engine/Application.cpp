@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/imgui/GuiSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/QualitySettings.h"
@@ -25,6 +26,7 @@ Static<int> s_TargetFrameRate{-1};
 }  // namespace
 
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
+    Memory::TuneAllocator();
     Time::Start([] { return Platform::Current().Now(); });
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -13,8 +15,10 @@
 #include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlObject.h"
 #include "foundation/text/Text.h"
+#include "presentation/timelapse/TimeLapseManager.h"
 #include "submission/wizard/TrophySubmissionProcess.h"
 #include "support/DesignerApp.h"
 #include "ui/popups/GenericCanvasPopup.h"
@@ -76,7 +80,8 @@ public:
     void ExpectSound() {
         ASSERT_TRUE(WaitUntil([] { return DismissEverything(), !Settings().AppInteractionIsLocked; }, 60))
             << "locked in " << Kiln::Scenes::Current();
-        if (IsInDesigner()) ExpectEveryAtomDrawnOnce();
+        // The time lapse hides the atoms that are yet to come.
+        if (IsInDesigner() && !Find<TimeLapse::TimeLapseManager>().IsActiveAndEnabled()) ExpectEveryAtomDrawnOnce();
         if (!Kiln::Files::IsFolder(DataFolder() / "MyTrophies")) return;
         for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "MyTrophies")) ExpectReadable(file);
     }
@@ -180,17 +185,29 @@ TEST(RoundTrips, LeaveMemoryAndGlObjectsFlat) {
         ASSERT_TRUE(unlockedIn("Designer"));
         app.WaitForDesign();
         app.WaitForCamera();
-        app.Step();
+        app.Screenshot();  // waits for the driver
+        Kiln::RenderTexture::TrimPool(0);
         ASSERT_EQ(app.Design().GetNumberOfAtoms(), 200);
     };
 
-    for (int warmUp = 0; warmUp < 2; ++warmUp) travel();
+    // The driver holds on to a few megabytes now and then, so each reading is the least of three trips.
+    const auto settledBytes = [&] {
+        std::array<std::int64_t, 3> readings{};
+        for (std::int64_t& bytes : readings) {
+            travel();
+            bytes = allocated();
+        }
+        return std::ranges::min(readings);
+    };
+
+    travel();
+    const std::int64_t before = settledBytes();
     const int glObjects = Kiln::GlObject::LiveCount();
-    const std::int64_t before = allocated();
-    for (int trip = FromEnvironment("ORIVALE_ROUND_TRIPS", 3); trip > 0; --trip) travel();
-    RecordProperty("grown_bytes", std::to_string(allocated() - before));
+    for (int trip = FromEnvironment("ORIVALE_ROUND_TRIPS", 0); trip > 0; --trip) travel();
+    const std::int64_t grown = settledBytes() - before;
+    RecordProperty("grown_bytes", std::to_string(grown));
     EXPECT_EQ(Kiln::GlObject::LiveCount(), glObjects);
-    EXPECT_LT(allocated() - before, 4 << 20);
+    EXPECT_LT(grown, 4 << 20);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void BuildOrbitRig() {
     camera.Transform().SetLocalRotation({});
 
     auto& controller = camera.AddComponent<CameraController>();
+    controller.m_TranslationSpeed = 0.11f;  // a pan then keeps pace with the finger on a screen 800 pixels high
     controller.m_CamXformPosition = focus.Transform();
     controller.m_CamXformPivot = pivot.Transform();
     controller.m_CreationRoot = Kiln::FindWithTag(DesignerTags::kRootCreation)->Transform();

@@ -29,7 +29,10 @@ using Bytes = TrophyBinaryExporter::Bytes;
 constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
 
 void Append(Bytes& bytes, const auto&... parts) {
-    (bytes.insert(bytes.end(), parts.begin(), parts.end()), ...);
+    const std::size_t end = bytes.size();
+    bytes.resize(end + (parts.size() + ...));
+    std::uint8_t* next = bytes.data() + end;
+    ((next = std::copy_n(parts.data(), parts.size(), next)), ...);
 }
 
 /// The low eight bits of each.
@@ -75,8 +78,6 @@ bool TrophyBinaryExporter::Export(Kiln::Transform& root, Bytes& output, bool wit
     AddTimestamp("WriteHeader");
 
     constexpr std::array<std::uint8_t, DesignFormat::kChecksumSize> kBlankChecksum{};
-    output.reserve(header.size() + info.size() + thumbnail.size() + materials.size() + atoms.size() +
-                   kBlankChecksum.size());
     Append(output, header, info, thumbnail, materials, atoms, kBlankChecksum);
     AddTimestamp("CombineBytes - List to Array");
     std::ranges::copy_backward(TarvanicStudios::Collection::Mathematics::HasingFunctions::ConstructByteHash_MD5(output),
@@ -93,17 +94,20 @@ Bytes TrophyBinaryExporter::PopulateCreationUID(Kiln::Transform& root, int& atom
         return {};
     }
     const Kiln::Vector3 offset = CalculateOffsetToRecenterTrophy(root);
+    // One short loop for each hop from transform to record lets the processor fetch many atoms at once.
+    const std::vector<Kiln::Transform*> poses = AtomChains::Collect(root);
+    std::vector<AtomElement*> atoms;
+    atoms.reserve(poses.size());
+    for (const Kiln::Transform* pose : std::span(poses).subspan(1)) atoms.push_back(&AtomElement::Of(*pose));
+    for (AtomElement* atom : atoms) atom->_saveAtomUID = static_cast<std::uint16_t>(++atomCount);
+
     Bytes section;
-    std::vector<const AtomElement*> ancestors;
-    root.Walk([&](Kiln::Transform& next) {
-        if (&next == &root) return;
-        while (!ancestors.empty() && &ancestors.back()->Transform() != next.Parent()) ancestors.pop_back();
-        AtomElement& atom = AtomElement::Of(next);
-        atom._saveAtomUID = static_cast<std::uint16_t>(++atomCount);
-        atom._saveParentUID = ancestors.empty() ? 0 : ancestors.back()->_saveAtomUID;
-        WriteAtomHierarchy(section, atom, ancestors.empty() ? offset : Kiln::Vector3(0));
-        ancestors.push_back(&atom);
-    });
+    section.reserve(atoms.size() * DesignFormat::kAtomRecordSize);
+    for (AtomElement* atom : atoms) {
+        const Kiln::Transform& parent = *atom->Transform().Parent();
+        atom->_saveParentUID = &parent == &root ? 0 : AtomElement::Of(parent)._saveAtomUID;
+        WriteAtomHierarchy(section, *atom, &parent == &root ? offset : Kiln::Vector3(0));
+    }
     return section;
 }
 

@@ -16,7 +16,7 @@ namespace TarvanicStudios::Orivale::AtomBehaviours {
 using Tarvanic::Orivale::Primitives::PlatonicTypes;
 
 /// The record of one shape in a design. Its parent atom is the parent of its scene object.
-class AtomElement : public Kiln::Component {
+class AtomElement final : public Kiln::Component {
 public:
     /// The face and up index of an atom that was made on the ground.
     static constexpr int kOnGround = 255;

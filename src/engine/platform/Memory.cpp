@@ -13,6 +13,11 @@ Usage Measure() {
             static_cast<std::int64_t>(info.hblkhd)};
 }
 
+void TuneAllocator() {
+    mallopt(M_MMAP_THRESHOLD, 3 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
+
 void Trim() {
     malloc_trim(0);
 }

@@ -13,6 +13,9 @@ struct Usage {
 };
 
 Usage Measure();
+/// Keeps blocks as large as a screen out of the heap, where they would leave holes, and lets a frame reuse the memory
+/// of the one before.
+void TuneAllocator();
 /// Gives freed memory back to the system.
 void Trim();
 

@@ -1,10 +1,14 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Static.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/GraphicsDevice.h"
 
 namespace Kiln {
 namespace {
@@ -20,6 +24,32 @@ Stream StreamOf(const std::vector<T>& values, std::size_t vertexCount) {
     return {std::as_bytes(std::span{values.data(), values.size() == vertexCount ? vertexCount : 0}),
             sizeof(T) / sizeof(float)};
 }
+
+/// A software driver keeps every triangle that it has not drawn yet in main memory. This lets it paint one large mesh
+/// while the next is prepared, and fall no further behind.
+class Backlog {
+public:
+    Backlog() = default;
+    Backlog(const Backlog&) = delete;
+    Backlog& operator=(const Backlog&) = delete;
+    ~Backlog() { glDeleteSync(m_Painting); }
+
+    void Add(int indices) {
+        constexpr int kLargeMesh = 10'000;
+        constexpr GLuint64 kPatienceNanoseconds = 1'000'000'000;
+        if (!m_IsSoftware || indices < kLargeMesh) return;
+        if (m_Painting) glClientWaitSync(m_Painting, 0, kPatienceNanoseconds);
+        glDeleteSync(m_Painting);
+        m_Painting = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+
+private:
+    bool m_IsSoftware = GraphicsDevice::Query().IsSoftware();
+    GLsync m_Painting = nullptr;
+};
+
+Static<Backlog> s_Backlog;
 
 }  // namespace
 
@@ -46,16 +76,26 @@ GpuMesh::GpuMesh(const Mesh& mesh)
         glEnableVertexAttribArray(location);
         offset += std::ssize(stream.bytes);
     }
-    const auto indices = std::as_bytes(std::span{mesh.Triangles()});
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);
+    // A mesh that shares no vertices and lists them in order needs no indices.
+    m_IsIndexed =
+        m_IndexCount > m_VertexCount || !std::ranges::equal(mesh.Triangles(), std::views::iota(0, m_IndexCount));
+    if (m_IsIndexed) {
+        const auto indices = std::as_bytes(std::span{mesh.Triangles()});
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);
+    }
     glBindVertexArray(0);
 }
 
 void GpuMesh::Draw() const {
     glBindVertexArray(m_Layout);
     glVertexAttrib4f(3, 1, 1, 1, 1);  // white where the mesh has no colours
-    glDrawElements(m_Mode, m_IndexCount, GL_UNSIGNED_INT, nullptr);
+    if (m_IsIndexed) {
+        glDrawElements(m_Mode, m_IndexCount, GL_UNSIGNED_INT, nullptr);
+    } else {
+        glDrawArrays(m_Mode, 0, m_IndexCount);
+    }
+    s_Backlog->Add(m_IndexCount);
 }
 
 }  // namespace Kiln

@@ -23,6 +23,7 @@ private:
     int m_VertexCount;
     int m_IndexCount;
     unsigned m_Mode;
+    bool m_IsIndexed = true;
 };
 
 }  // namespace Kiln
