@@ -50,6 +50,7 @@ public:
 /// A slider from 0 to 1 that a click anywhere flips.
 class Switch final : public Slider, public ClickHandler {
 public:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a press must not move the handle, as it does on a slider
     void OnPointerDown(PointerEvent& event) override { Selectable::OnPointerDown(event); }
     void OnPotentialDrag(PointerEvent& /*event*/) override {}
     void OnPointerClick(PointerEvent& /*event*/) override {
