@@ -31,9 +31,9 @@ protected:
     void Start() {
         m_App.Restart();
         m_App.BuildScene([] {
- Orivale::App::BuildServices();
- Orivale::App::BuildCompetitionStatus();
-});
+            Orivale::App::BuildServices();
+            Orivale::App::BuildCompetitionStatus();
+        });
         CustomSettings::Instance()->m_BundleIdentityAsset.BundleVersion = "2.1";
         m_Announced.clear();
         Status().OnReceiveCompetitioninfo.Subscribe(

@@ -5,19 +5,19 @@
 #include "editor/interaction/FullScreenInput.h"
 #include "editor/project/AppModeController.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "presentation/stage/CameraPostRender.h"
+#include "presentation/timelapse/TimeLapseManager.h"
+#include "presentation/timelapse/TimeLapsePlayer.h"
 #include "support/DesignerApp.h"
 #include "ui/designer/ToolPanelActions.h"
 #include "ui/designer/ToolPanelGeneric.h"
+#include "ui/designer/ToolPanelVisuals.h"
 #include "ui/designer/ToolbarController.h"
 #include "ui/layout/LayoutController.h"
 #include "ui/layout/UISafeAreaController.h"
 #include "ui/panels/BackgroundBlocker.h"
 #include "ui/settings/UserSetting_Main.h"
-#include "ui/designer/ToolPanelVisuals.h"
-#include "presentation/timelapse/TimeLapsePlayer.h"
-#include "presentation/timelapse/TimeLapseManager.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace {
 

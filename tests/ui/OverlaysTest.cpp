@@ -5,16 +5,16 @@
 #include "editor/interaction/EventSystemModuleManager.h"
 #include "engine/render/Camera.h"
 #include "support/DesignerApp.h"
+#include "ui/panels/PanelCustomDialog.h"
 #include "ui/panels/PanelSlider.h"
 #include "ui/popups/DialogPopupController.h"
 #include "ui/popups/DialogWithButtons.h"
 #include "ui/popups/GenericDialogPopup.h"
 #include "ui/popups/GenericLoadingBarPopup.h"
 #include "ui/popups/PanelSharingCameraBlocker.h"
+#include "ui/popups/PopupButtonOptions.h"
 #include "ui/tweens/TweenAction_CanvasGroupAlpha.h"
 #include "ui/tweens/TweenAction_UIAnchorPositionAxis.h"
-#include "ui/panels/PanelCustomDialog.h"
-#include "ui/popups/PopupButtonOptions.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ TEST(Tweens, ANewFadeDropsTheOldCompletionAndAFadeWithNothingToDoCompletesAtOnce
     SceneObject& object = CreateObject("Faded");
     std::vector<int> completed;
     const auto fade = [&](int id, float offset, bool restart) {
-        TweenAction_CanvasGroupAlpha::Begin(object, 0, offset, 0.3F, Equations::Linear, restart, [&, id] { completed.push_back(id); });
+        TweenAction_CanvasGroupAlpha::Begin(object, 0, offset, 0.3F, Equations::Linear, restart,
+                                            [&, id] { completed.push_back(id); });
     };
     fade(1, 1, true);
     app.Wait(0.1);
@@ -70,7 +71,8 @@ TEST(Tweens, ASlideMovesOneAxisAndTakesItsTimeEvenWithoutDistance) {
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(7, 40));
 
     bool isDone = false;
-    TweenAction_UIAnchorPositionAxis::Begin(rect.Object(), 0, 0, 0, 0, Equations::Linear, [&](bool result) { isDone = result; });
+    TweenAction_UIAnchorPositionAxis::Begin(rect.Object(), 0, 0, 0, 0, Equations::Linear,
+                                            [&](bool result) { isDone = result; });
     app.Skip(2);
     EXPECT_FALSE(isDone);
     app.Wait(kFadeSeconds);
@@ -142,7 +144,8 @@ TEST(Dialogs, AChoiceAboutAShapeIsReportedOnceAndThePopupGoes) {
     card.Object().SetActive(true);
 
     std::vector<std::pair<bool, SceneObject*>> answers;
-    popup->SetButtonOutput("erase", "cancel", &shape, [&](bool yes, SceneObject* on) { answers.emplace_back(yes, on); });
+    popup->SetButtonOutput("erase", "cancel", &shape,
+                           [&](bool yes, SceneObject* on) { answers.emplace_back(yes, on); });
     EXPECT_EQ(popup->m_ButtonTextRight->Text(), "cancel");
     popup->ButtonAction(false);
     popup->ButtonAction(true);

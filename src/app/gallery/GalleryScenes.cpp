@@ -177,7 +177,7 @@ void RegisterGalleryScenes() {
     for (const GalleryLayout& layout : kLayouts) {
         Scenes::Register(layout.sceneName, [&layout] {
             BuildServices();
-    BuildCompetitionStatus();
+            BuildCompetitionStatus();
             BuildDialogController();
             GalleryBuilder{layout}.Build();
             BuildDeveloperPanels();

@@ -60,15 +60,17 @@ Panel& AddChoicePanel(const ModeCanvas& canvas, const PanelPlan& plan) {
     panel.m_GenericPanel = card.Object().Transform();
     for (const Choice& choice : plan.choices) {
         panel.m_ButtonSprites.push_back(choice.picture);
-        AddTile(card, choice.caption, choice.picture, [&panel, choose = choice.choose, id = panel.m_ButtonSprites.size() - 1] {
-            choose();
-            // The tool controller has one icon for all frames and none for the swap; here each has its own.
-            panel.SetDefaultIcon(static_cast<int>(id));
-            panel.CloseViaBlocker();
-        });
+        AddTile(card, choice.caption, choice.picture,
+                [&panel, choose = choice.choose, id = panel.m_ButtonSprites.size() - 1] {
+                    choose();
+                    // The tool controller has one icon for all frames and none for the swap; here each has its own.
+                    panel.SetDefaultIcon(static_cast<int>(id));
+                    panel.CloseViaBlocker();
+                });
     }
 
-    const Tile tool = canvas.AddTool(plan.name, plan.choices.front().picture, [&panel] { panel.EnableThisPanel(true); });
+    const Tile tool =
+        canvas.AddTool(plan.name, plan.choices.front().picture, [&panel] { panel.EnableThisPanel(true); });
     if (plan.edits) FindComponent<AppModeController>()->m_LockableToolButtons.emplace_back(*tool.button);
     if constexpr (std::is_same_v<Panel, ToolPanelGeneric>) {
         panel.m_ToolbarController = canvas.toolbar;
@@ -88,22 +90,21 @@ Panel& AddChoicePanel(const ModeCanvas& canvas, const PanelPlan& plan) {
 
 PanelPlan ToolPlan(PlaceDefaultPrimitive& tools) {
     const auto choice = [&tools](const char* caption, const char* icon, Tool tool) -> Choice {
-        return {caption, Sprite::FromIcon(icon), [&tools, tool] { tools.SetFunction(EnumEventAsset_ToolFunction{tool}); }};
+        return {caption, Sprite::FromIcon(icon),
+                [&tools, tool] { tools.SetFunction(EnumEventAsset_ToolFunction{tool}); }};
     };
     // In the order of the tool controller's icon indices.
-    return {.name = "tool",
-            .columns = 5,
-            .choices = {choice("add", "add_circle_outline", Tool::Platonic),
-                        choice("erase", "remove_circle_outline", Tool::Erase),
-                        choice("reset", "restart_alt", Tool::Reset),
-                        choice("anchor", "control_camera", Tool::Position),
-                        choice("rotate", "rotate_right", Tool::Rotate),
-                        choice("align", "align_vertical_bottom", Tool::Alignment),
-                        choice("erase chain", "delete_sweep", Tool::ChainErase),
-                        choice("clone chain", "content_copy", Tool::ChainClone),
-                        choice("attach", "link", Tool::ChainAttach),
-                        choice("swap", "flip", Tool::SwapMesh)},
-            .shiftDown = 0.05F};
+    return {
+        .name = "tool",
+        .columns = 5,
+        .choices = {choice("add", "add_circle_outline", Tool::Platonic),
+                    choice("erase", "remove_circle_outline", Tool::Erase), choice("reset", "restart_alt", Tool::Reset),
+                    choice("anchor", "control_camera", Tool::Position), choice("rotate", "rotate_right", Tool::Rotate),
+                    choice("align", "align_vertical_bottom", Tool::Alignment),
+                    choice("erase chain", "delete_sweep", Tool::ChainErase),
+                    choice("clone chain", "content_copy", Tool::ChainClone),
+                    choice("attach", "link", Tool::ChainAttach), choice("swap", "flip", Tool::SwapMesh)},
+        .shiftDown = 0.05F};
 }
 
 /// The solids, then the frames.
@@ -134,7 +135,8 @@ PanelPlan SizePlan(PlaceDefaultPrimitive& tools) {
 
 PanelPlan CameraPlan(InteractionModeUI& modes) {
     const auto choice = [&modes](const char* caption, const char* icon, InputMode mode) -> Choice {
-        return {caption, Sprite::FromIcon(icon), [&modes, mode] { modes.SetInteractionMode(EnumEventAsset_InputMode{mode}); }};
+        return {caption, Sprite::FromIcon(icon),
+                [&modes, mode] { modes.SetInteractionMode(EnumEventAsset_InputMode{mode}); }};
     };
     return {.name = "camera",
             .columns = 3,
@@ -215,7 +217,8 @@ void BuildDesignerPanels(const ModeCanvas& canvas) {
     environments.m_GenericPreviewDisplay = AddChoicePanel<ToolPanelGenericTab>(canvas, EnvironmentPlan(environments));
 
     constexpr int kAttachTile = 8;
-    tools.m_AttachCloneButton = tools.m_ToolSelectPreview->m_GenericPanel->Child(kAttachTile).Object().GetComponent<IconButton>();
+    tools.m_AttachCloneButton =
+        tools.m_ToolSelectPreview->m_GenericPanel->Child(kAttachTile).Object().GetComponent<IconButton>();
     tools.m_ChainOptionsSubPanel = BuildChainPrompt(canvas);
     FindComponent<FullScreenInput>()->m_PrimitiveContextMenu = BuildContextMenu(canvas);
 }

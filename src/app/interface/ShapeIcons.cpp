@@ -103,8 +103,8 @@ std::shared_ptr<Sprite> ShapeIcon(PlatonicTypes shape, const Color& color, float
     for (std::size_t i = 0; i < corners.size(); i += 3) {
         painter.Draw(points[corners[i]], points[corners[i + 1]], points[corners[i + 2]]);
     }
-    return Sprite::From(
-        std::make_shared<Texture>(painter.Picture(), TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true}));
+    return Sprite::From(std::make_shared<Texture>(painter.Picture(),
+                                                  TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true}));
 }
 
 }  // namespace Orivale::App

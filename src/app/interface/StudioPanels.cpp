@@ -11,10 +11,10 @@
 #include "presentation/effects/panels/IFXPanelTiltShift.h"
 #include "presentation/effects/panels/IFXPanelVignette.h"
 #include "presentation/timelapse/TimeLapseManager.h"
+#include "presentation/timelapse/TimeLapsePlayer.h"
 #include "settings/SettingsEnums.h"
 #include "ui/designer/ToolbarController.h"
 #include "ui/panels/BackgroundBlocker.h"
-#include "presentation/timelapse/TimeLapsePlayer.h"
 
 namespace Orivale::App {
 

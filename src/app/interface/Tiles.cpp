@@ -65,9 +65,7 @@ Tile AddTile(Widget parent, std::string caption, std::string icon, std::function
 }
 
 Widget PanelCard(Widget parent, std::string name) {
-    return Box(parent, std::move(name))
-        .Pin({0, 1}, {}, Vector2{kTileSize})
-        .Fill(Theme::kPanel, kTileRadius + 7);
+    return Box(parent, std::move(name)).Pin({0, 1}, {}, Vector2{kTileSize}).Fill(Theme::kPanel, kTileRadius + 7);
 }
 
 void KeepUpdated(Widget widget, std::function<void()> show) {

@@ -8,7 +8,8 @@ class Button;
 
 namespace Orivale::App {
 
-/// Adds the competition status with its alerts. The loader has none, since it would take the day's one alert away with it.
+/// Adds the competition status with its alerts. The loader has none, since it would take the day's one alert away with
+/// it.
 void BuildCompetitionStatus();
 
 /// Connects the designer to the competition: the wizard, the notice, and the navigation bar's submit button, whose

@@ -13,8 +13,8 @@
 #include "submission/wizard/widgets/SectionDialogBlock.h"
 #include "submission/wizard/widgets/SubmissionPreview.h"
 #include "submission/wizard/widgets/SubmissionProgressBar.h"
-#include "ui/widgets/OrivaleExternalLinks.h"
 #include "ui/widgets/DisplayInputCharacterCount.h"
+#include "ui/widgets/OrivaleExternalLinks.h"
 
 namespace Orivale::App {
 
@@ -258,7 +258,8 @@ StageSubmit& WizardPages::Submit() const {
     Text(ready, "Your design will be saved, and sent to the judges with your details and these four views.");
     stage.stagesCompleteBlock = ready.Object();
     // Away from where "next" was, so that a double click on that cannot submit.
-    stage.submitButton = *PushButton(content, "send", "submit design", ButtonStyle::Primary, [&stage] { stage.SubmitDesign(); });
+    stage.submitButton =
+        *PushButton(content, "send", "submit design", ButtonStyle::Primary, [&stage] { stage.SubmitDesign(); });
     stage.navButtonLeft = page.Back();
     Spacer(page.footer);
     stage.navButtonRight = *PushButton(page.footer, "check", "done", ButtonStyle::Primary,

@@ -8,7 +8,7 @@
 namespace Kiln {
 class MeshRenderer;
 class Transform;
-}
+}  // namespace Kiln
 
 namespace Tarvanic::Orivale::IO {
 
@@ -20,11 +20,13 @@ namespace ExportTrophyToObj {
 /// False, with an error line, if there is no mesh or the file cannot be written.
 bool ExportRootToFile(const Kiln::Transform& root, const std::string& folder, const std::string& baseName);
 /// As ASCII. False, with an error line, if there is no mesh.
-bool ExportRootToBinary(const Kiln::Transform& root, const std::string& baseName, std::vector<std::uint8_t>& objBytes, std::vector<std::uint8_t>& mtlBytes);
+bool ExportRootToBinary(const Kiln::Transform& root, const std::string& baseName, std::vector<std::uint8_t>& objBytes,
+                        std::vector<std::uint8_t>& mtlBytes);
 
 /// `includeMaterials` only adds the reference to a library, and that library, which is empty.
 bool MeshesToFile(ObjMeshes meshes, const std::string& folder, const std::string& baseName, bool includeMaterials);
-void MeshesToBinary(ObjMeshes meshes, const std::string& baseName, std::vector<std::uint8_t>& objBytes, std::vector<std::uint8_t>& mtlBytes, bool includeMaterials);
+void MeshesToBinary(ObjMeshes meshes, const std::string& baseName, std::vector<std::uint8_t>& objBytes,
+                    std::vector<std::uint8_t>& mtlBytes, bool includeMaterials);
 
 bool CreateTargetFolder(const std::string& folder);
 
@@ -34,7 +36,8 @@ bool CreateTargetFolder(const std::string& folder);
 namespace ExportSceneToObj {
 
 bool MeshToFile(Kiln::MeshRenderer& mesh, const std::string& folder, const std::string& baseName);
-bool ExportWholeSelectionToSingleFile(const Kiln::Transform& root, const std::string& folder, const std::string& baseName);
+bool ExportWholeSelectionToSingleFile(const Kiln::Transform& root, const std::string& folder,
+                                      const std::string& baseName);
 
 }  // namespace ExportSceneToObj
 

@@ -21,18 +21,23 @@ namespace Tarvanic::Orivale::IO {
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 namespace Strings = ::Orivale::LangaugeStrings::SharingLangStrings;
 
-void NativeSharingController::OnCreate() { m_ScreenShotManager = Kiln::FindComponent<ScreenShotManager>(); }
+void NativeSharingController::OnCreate() {
+    m_ScreenShotManager = Kiln::FindComponent<ScreenShotManager>();
+}
 
-void NativeSharingController::OnDisable() { DestroyUIBlocker(); }
+void NativeSharingController::OnDisable() {
+    DestroyUIBlocker();
+}
 
 void NativeSharingController::ShareFileViaMail(const std::string& path) {
     auto bytes = Kiln::Files::Read(path);
     if (!bytes) return Kiln::Log::Error("NativeSharingController_ShareFileViaMail: {}", bytes.Reason());
     CreateUIBlocker();
     const Kiln::Attachment file{std::filesystem::path{path}.filename(), "application/octet-stream", std::move(*bytes)};
-    Kiln::Sharing::Compose({Strings::mailFileSubject, Strings::mailFileBody, file}, [self = Kiln::Ref{this}](Kiln::ShareResult) {
-        if (self) self->DestroyUIBlocker();
-    });
+    Kiln::Sharing::Compose({Strings::mailFileSubject, Strings::mailFileBody, file},
+                           [self = Kiln::Ref{this}](Kiln::ShareResult) {
+                               if (self) self->DestroyUIBlocker();
+                           });
 }
 
 void NativeSharingController::StartScreenshotSharingProcess() {
@@ -69,22 +74,29 @@ Kiln::Routine NativeSharingController::TakeEndOfFrameScreenshot() {
 }
 
 Kiln::Routine NativeSharingController::ShowSharingBlocker() {
-    m_PanelSharingPopupBlocker = Kiln::Instantiate(m_SharingBlockerBlueprint).GetComponent<UI::PanelSharingCameraBlocker>();
+    m_PanelSharingPopupBlocker =
+        Kiln::Instantiate(m_SharingBlockerBlueprint).GetComponent<UI::PanelSharingCameraBlocker>();
     m_PanelSharingPopupBlocker->SetupAutoCloseFunction([this] { OnAutoCloseFunction(); });
     const double deadline = Kiln::Time::Real() + 1;
-    while (m_PanelSharingPopupBlocker && !m_PanelSharingPopupBlocker->IsPopupShown() && Kiln::Time::Real() < deadline) co_await Kiln::NextFrame{};
+    while (m_PanelSharingPopupBlocker && !m_PanelSharingPopupBlocker->IsPopupShown() && Kiln::Time::Real() < deadline)
+        co_await Kiln::NextFrame{};
 }
 
 void NativeSharingController::SaveScreenshotToFile() {
-    const std::string name = "ShareScreenshot_" + TarvanicStudios::Core::Formatting::UniversalDateTime::GetTimeStamp_YMD_HMS_Frame() + ".png";
+    const std::string name = "ShareScreenshot_" +
+                             TarvanicStudios::Core::Formatting::UniversalDateTime::GetTimeStamp_YMD_HMS_Frame() +
+                             ".png";
     const std::string path = Kiln::Paths::PersistentData() / "Screenshots" / name;
     const Kiln::Status written = ExportTrophyToFile::WriteFile(path, m_ImageData);
     ReleaseMemory();
-    if (m_PanelSharingPopupBlocker) m_PanelSharingPopupBlocker->ShowStatus(written ? "Saved in your Screenshots folder" : "Unable to save the picture");
+    if (m_PanelSharingPopupBlocker)
+        m_PanelSharingPopupBlocker->ShowStatus(written ? "Saved in your Screenshots folder"
+                                                       : "Unable to save the picture");
 }
 
 void NativeSharingController::ShowShareSheet(Kiln::Vector2 anchor) {
-    const Kiln::ShareSheet sheet{Strings::shareMessage(), {"OrivaleTrophy.png", "image/png", std::move(m_ImageData)}, m_excludedOptions, anchor};
+    const Kiln::ShareSheet sheet{
+        Strings::shareMessage(), {"OrivaleTrophy.png", "image/png", std::move(m_ImageData)}, m_excludedOptions, anchor};
     ReleaseMemory();
     Kiln::Sharing::Show(sheet, [self = Kiln::Ref{this}](Kiln::ShareResult) {
         if (self) self->FinishedScreenSharingProcessMobile();
@@ -102,7 +114,9 @@ void NativeSharingController::FinishedScreenSharingProcessMobile() {
     if (m_PanelSharingPopupBlocker) std::exchange(m_PanelSharingPopupBlocker, nullptr)->ClosePopup();
 }
 
-void NativeSharingController::ReleaseMemory() { std::exchange(m_ImageData, {}); }
+void NativeSharingController::ReleaseMemory() {
+    std::exchange(m_ImageData, {});
+}
 
 void NativeSharingController::CreateUIBlocker() {
     if (!m_UIBlockerCanvasSceneObject) m_UIBlockerCanvasSceneObject = Kiln::Instantiate(m_UIBlockerCanvasBlueprint);

@@ -12,16 +12,23 @@ namespace Tarvanic::Orivale::IO {
 
 namespace Strings = ::Orivale::LangaugeStrings::SharingLangStrings;
 
-void NativeSharingTrophyAsOBJ::OnCreate() { m_TrophyProject = Kiln::FindComponent<TrophyProject>(); }
+void NativeSharingTrophyAsOBJ::OnCreate() {
+    m_TrophyProject = Kiln::FindComponent<TrophyProject>();
+}
 
-void NativeSharingTrophyAsOBJ::OnDisable() { DestroyUIBlocker(); }
+void NativeSharingTrophyAsOBJ::OnDisable() {
+    DestroyUIBlocker();
+}
 
-std::string NativeSharingTrophyAsOBJ::BaseFileName(const TrophyProject& project) { return "OrivaleTrophy_" + project.CurrentTrophyFileName(); }
+std::string NativeSharingTrophyAsOBJ::BaseFileName(const TrophyProject& project) {
+    return "OrivaleTrophy_" + project.CurrentTrophyFileName();
+}
 
 void NativeSharingTrophyAsOBJ::ShareTrophyAsObjViaMail() {
     std::optional<Kiln::Attachment> mesh = ExportAttachment();
     if (!mesh) return;
-    Kiln::Sharing::Compose({Strings::mailOBJFileSubject, Strings::mailOBJFileBody, std::move(*mesh)}, BlockUntilFinished("FinishedSharingBinaryViaMail"));
+    Kiln::Sharing::Compose({Strings::mailOBJFileSubject, Strings::mailOBJFileBody, std::move(*mesh)},
+                           BlockUntilFinished("FinishedSharingBinaryViaMail"));
 }
 
 void NativeSharingTrophyAsOBJ::ShareTrophyAsOBJNativeSharing() {
@@ -29,18 +36,24 @@ void NativeSharingTrophyAsOBJ::ShareTrophyAsOBJNativeSharing() {
     std::optional<Kiln::Attachment> mesh = ExportAttachment();
     if (!mesh) return;
     const Kiln::Vector2 pointer = Kiln::Input::PointerPosition();
-    Kiln::Sharing::Show({Strings::shareMessage(), std::move(*mesh), {Message, SocialFeed, Microblog, InstantMessenger}, {pointer.x, Kiln::Screen::Size().y - pointer.y}}, BlockUntilFinished("FinishedShareTrophyAsOBJNativeSharing"));
+    Kiln::Sharing::Show({Strings::shareMessage(),
+                         std::move(*mesh),
+                         {Message, SocialFeed, Microblog, InstantMessenger},
+                         {pointer.x, Kiln::Screen::Size().y - pointer.y}},
+                        BlockUntilFinished("FinishedShareTrophyAsOBJNativeSharing"));
 }
 
 bool NativeSharingTrophyAsOBJ::ShareTrophyAsObjLocal() {
-    return ExportTrophyToObj::ExportRootToFile(m_TrophyProject->GetCreationRoot(), ExportTrophyToFile::ConstructOBJFilePath(), BaseFileName(*m_TrophyProject));
+    return ExportTrophyToObj::ExportRootToFile(
+        m_TrophyProject->GetCreationRoot(), ExportTrophyToFile::ConstructOBJFilePath(), BaseFileName(*m_TrophyProject));
 }
 
 std::optional<Kiln::Attachment> NativeSharingTrophyAsOBJ::ExportAttachment() const {
     const std::string name = BaseFileName(*m_TrophyProject);
     Kiln::Attachment mesh{name + ".obj", "application/octet-stream"};
     std::vector<std::uint8_t> materials;
-    if (!ExportTrophyToObj::ExportRootToBinary(m_TrophyProject->GetCreationRoot(), name, mesh.bytes, materials)) return std::nullopt;
+    if (!ExportTrophyToObj::ExportRootToBinary(m_TrophyProject->GetCreationRoot(), name, mesh.bytes, materials))
+        return std::nullopt;
     return mesh;
 }
 

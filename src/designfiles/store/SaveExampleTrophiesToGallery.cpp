@@ -19,7 +19,9 @@ using Names = std::vector<std::string>;
 constexpr const char* kGalleryResources = "ExampleTrophies/ExamplesGallery/";
 constexpr const char* kTestbedResources = "ExampleTrophies/ExamplesTestbed/";
 
-bool Contains(const Names& names, const std::string& name) { return std::ranges::find(names, name) != names.end(); }
+bool Contains(const Names& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
 
 Names ListResources(const std::string& resourceFolder) {
     Names names;
@@ -33,13 +35,16 @@ Names ListResources(const std::string& resourceFolder) {
 
 void DeleteUnlisted(const std::string& folder, const Names& listed, const Names& alsoListed = {}) {
     for (const std::string& name : Store::GetExistingExampleFiles(folder)) {
-        if (!Contains(listed, name) && !Contains(alsoListed, name)) Store::DeletePersistantFile(folder + name + Store::kXMLExtension);
+        if (!Contains(listed, name) && !Contains(alsoListed, name))
+            Store::DeletePersistantFile(folder + name + Store::kXMLExtension);
     }
 }
 
 }  // namespace
 
-std::string SaveExampleTrophiesToGallery::ShortlistResourceFolder() const { return "ExampleTrophies/" + m_ShortlistYear + "/"; }
+std::string SaveExampleTrophiesToGallery::ShortlistResourceFolder() const {
+    return "ExampleTrophies/" + m_ShortlistYear + "/";
+}
 
 void SaveExampleTrophiesToGallery::ListShippedDesigns() {
     m_GalleryTrophiesNames = ListResources(kGalleryResources);
@@ -53,26 +58,35 @@ void SaveExampleTrophiesToGallery::DeleteOldTrophyFiles() const {
     DeleteUnlisted(Store::ConstructFilePathExampleTrophies(), m_GalleryTrophiesNames, m_TestbedTrophiesNames);
 }
 
-void SaveExampleTrophiesToGallery::DeletePersistentExamples() { Store::DeleteAllXMLExamples(); }
+void SaveExampleTrophiesToGallery::DeletePersistentExamples() {
+    Store::DeleteAllXMLExamples();
+}
 
 void SaveExampleTrophiesToGallery::CopyResourceExamplesToPersistent(Completion onComplete) {
-    StartRoutine(CopyResourceTextAssetToPersistent(kGalleryResources, m_GalleryTrophiesNames, Store::ConstructFilePathExampleTrophies(), std::move(onComplete)));
+    StartRoutine(CopyResourceTextAssetToPersistent(kGalleryResources, m_GalleryTrophiesNames,
+                                                   Store::ConstructFilePathExampleTrophies(), std::move(onComplete)));
 }
 
 void SaveExampleTrophiesToGallery::CopyResourceShortlistToPersistent(Completion onComplete) {
-    StartRoutine(CopyResourceTextAssetToPersistent(ShortlistResourceFolder(), m_ShortlistTrophiesNames, Store::ConstructFilePathShortlist(), std::move(onComplete)));
+    StartRoutine(CopyResourceTextAssetToPersistent(ShortlistResourceFolder(), m_ShortlistTrophiesNames,
+                                                   Store::ConstructFilePathShortlist(), std::move(onComplete)));
 }
 
 void SaveExampleTrophiesToGallery::CopyResourceTestbedToPersistent(Completion onComplete) {
-    StartRoutine(CopyResourceTextAssetToPersistent(kTestbedResources, m_TestbedTrophiesNames, Store::ConstructFilePathExampleTrophies(), std::move(onComplete)));
+    StartRoutine(CopyResourceTextAssetToPersistent(kTestbedResources, m_TestbedTrophiesNames,
+                                                   Store::ConstructFilePathExampleTrophies(), std::move(onComplete)));
 }
 
-Kiln::Routine SaveExampleTrophiesToGallery::CopyResourceTextAssetToPersistent(std::string resourceFolder, Names names, std::string targetFolder, Completion onComplete) {
+Kiln::Routine SaveExampleTrophiesToGallery::CopyResourceTextAssetToPersistent(std::string resourceFolder, Names names,
+                                                                              std::string targetFolder,
+                                                                              Completion onComplete) {
     const Names installed = Store::GetExistingExampleFiles(targetFolder);
     for (const std::string& name : names) {
         if (Contains(installed, name)) continue;
-        if (const auto document = Kiln::Files::ReadText(Kiln::Paths::Asset(resourceFolder + name + Store::kXMLExtension))) {
-            static_cast<void>(Store::ExportXMLStringToExamples(*document, name, targetFolder));  // a failure is logged; start-up goes on
+        if (const auto document =
+                Kiln::Files::ReadText(Kiln::Paths::Asset(resourceFolder + name + Store::kXMLExtension))) {
+            static_cast<void>(Store::ExportXMLStringToExamples(*document, name,
+                                                               targetFolder));  // a failure is logged; start-up goes on
         } else {
             Kiln::Log::Warning("Unable to load Resource: {}{}", resourceFolder, name);
         }

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kFlipReflection = "FLIP_REFLECTION";
 
-int& CurrentIndex() { return CustomSettings::Settings().CurrentMaterialIndex; }
+int& CurrentIndex() {
+    return CustomSettings::Settings().CurrentMaterialIndex;
+}
 
 }  // namespace
 
@@ -42,11 +44,17 @@ const std::shared_ptr<Kiln::Material>& AtomMaterialManager::GetAtomMaterialByInd
     return m_PBRMaterialAsset->m_MaterialData[ValidatetMaterialIndex(index)].m_PlanarMapping;
 }
 
-Kiln::Material& AtomMaterialManager::CurrentMaterial() const { return *GetAtomMaterialByIndex(CurrentIndex()); }
+Kiln::Material& AtomMaterialManager::CurrentMaterial() const {
+    return *GetAtomMaterialByIndex(CurrentIndex());
+}
 
-std::string AtomMaterialManager::GetCurrentMaterialName() const { return CurrentMaterial().Name(); }
+std::string AtomMaterialManager::GetCurrentMaterialName() const {
+    return CurrentMaterial().Name();
+}
 
-std::string AtomMaterialManager::GetCurrentShaderName() const { return CurrentMaterial().Shader().Name(); }
+std::string AtomMaterialManager::GetCurrentShaderName() const {
+    return CurrentMaterial().Shader().Name();
+}
 
 void AtomMaterialManager::SetCurrentMaterialFromUI(int index) {
     m_UndoSystem->CreateAnUndoPoint("SetCurrentMaterialFromUI");
@@ -61,13 +69,18 @@ void AtomMaterialManager::SetCurrentMaterial(int index, bool updateMeshes) {
     SetMetalMaterialTextures();
 }
 
-void AtomMaterialManager::FlipReflectionOnCurrentMaterial(bool on) const { CurrentMaterial().SetKeyword(kFlipReflection, on); }
-
-void AtomMaterialManager::FlipReflectionDisableAllMaterials() const {
-    for (const auto& finish : m_PBRMaterialAsset->m_MaterialData) finish.m_PlanarMapping->SetKeyword(kFlipReflection, false);
+void AtomMaterialManager::FlipReflectionOnCurrentMaterial(bool on) const {
+    CurrentMaterial().SetKeyword(kFlipReflection, on);
 }
 
-void AtomMaterialManager::SetShaderQuality(bool highQuality) const { m_StandardPlanarMapping->SetMaximumLod(highQuality ? 600 : 200); }
+void AtomMaterialManager::FlipReflectionDisableAllMaterials() const {
+    for (const auto& finish : m_PBRMaterialAsset->m_MaterialData)
+        finish.m_PlanarMapping->SetKeyword(kFlipReflection, false);
+}
+
+void AtomMaterialManager::SetShaderQuality(bool highQuality) const {
+    m_StandardPlanarMapping->SetMaximumLod(highQuality ? 600 : 200);
+}
 
 void AtomMaterialManager::SetMetalMaterialTextures() const {
     if (m_MaterialTextureResourceLoader) m_MaterialTextureResourceLoader->LoadResourceTextures(CurrentIndex());

@@ -19,7 +19,9 @@ using Orivale3D::DesignStudio::IFX::IFX_Interface;
 
 namespace {
 
-auto& Settings() { return CustomSettings::Settings(); }
+auto& Settings() {
+    return CustomSettings::Settings();
+}
 
 void Show(Kiln::SceneObject* object, bool visible) {
     if (object) object->SetActive(visible);
@@ -36,7 +38,8 @@ void AppModeController::OnCreate() {
     m_FullScreenInput = Kiln::FindComponent<Tarvanic::Orivale::Interaction::FullScreenInput>();
     m_EnvironmentManager = Kiln::FindComponent<EnvironmentManager>();
     m_TrophyProject = Kiln::FindComponent<Tarvanic::Orivale::TrophyProject>();
-    m_ProfilerControllerPhotostudio = Kiln::FindComponent<Orivale3D::DesignStudio::IFX::ProfilerControllerPhotostudio>(Kiln::Search::IncludeInactive);
+    m_ProfilerControllerPhotostudio =
+        Kiln::FindComponent<Orivale3D::DesignStudio::IFX::ProfilerControllerPhotostudio>(Kiln::Search::IncludeInactive);
     Show(m_UICanvasSocialOverlay, false);
 }
 
@@ -46,7 +49,8 @@ void AppModeController::OnFirstFrame() {
     } else {
         SetUpForDesigner();
     }
-    StartRepeatingTimer("InvokeSaveTrophyPeriod", m_AutoSavePeriod, m_AutoSavePeriod, [this] { InvokeSaveTrophyPeriod(); });
+    StartRepeatingTimer("InvokeSaveTrophyPeriod", m_AutoSavePeriod, m_AutoSavePeriod,
+                        [this] { InvokeSaveTrophyPeriod(); });
 }
 
 void AppModeController::InvokeSaveTrophyPeriod() {
@@ -81,7 +85,8 @@ void AppModeController::SetUpForWatchConstruction() {
 }
 
 void AppModeController::SetUpStudioStage() {
-    if (m_NativeSharingButton) m_NativeSharingButton->SetInteractable(m_TrophyProject->IsSavable() || Settings().IsStandaloneDeveloperMode);
+    if (m_NativeSharingButton)
+        m_NativeSharingButton->SetInteractable(m_TrophyProject->IsSavable() || Settings().IsStandaloneDeveloperMode);
     m_EnvironmentManager->RestoreEnvironmentMode();
     Show(m_IFX_EffectsSceneObject, true);
     m_FullScreenInput->SetInputForPhotostudio();
@@ -136,12 +141,15 @@ void AppModeController::ViewpointIsStatic() {
 }
 
 void AppModeController::ViewPointIsCurrentlyStatic() {
-    if (IsPhotostudio() && m_ProfilerControllerPhotostudio) m_ProfilerControllerPhotostudio->ProfilePhotostudioWhilstStatic();
+    if (IsPhotostudio() && m_ProfilerControllerPhotostudio)
+        m_ProfilerControllerPhotostudio->ProfilePhotostudioWhilstStatic();
 }
 
 void AppModeController::ShowQuickHelp() {
     const ePhysicalSizeDef size = Settings().DevicePhysicalSizeDef;
-    const Kiln::Blueprint& help = size == ePhysicalSizeDef::Small ? m_QuickHelp_S169 : size == ePhysicalSizeDef::Large ? m_QuickHelp_XL43 : m_QuickHelp_M169;
+    const Kiln::Blueprint& help = size == ePhysicalSizeDef::Small   ? m_QuickHelp_S169
+                                  : size == ePhysicalSizeDef::Large ? m_QuickHelp_XL43
+                                                                    : m_QuickHelp_M169;
     if (help) Kiln::Instantiate(help);
 }
 

@@ -9,9 +9,13 @@
 
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 
-void UndoSystem::OnCreate() { m_TrophyProject = Kiln::FindComponent<Tarvanic::Orivale::TrophyProject>(); }
+void UndoSystem::OnCreate() {
+    m_TrophyProject = Kiln::FindComponent<Tarvanic::Orivale::TrophyProject>();
+}
 
-UndoSystem::UndoPoint UndoSystem::TakeSnapshot(std::string_view name) const { return {std::string{name}, m_TrophyProject->CreateTrophyUndo()}; }
+UndoSystem::UndoPoint UndoSystem::TakeSnapshot(std::string_view name) const {
+    return {std::string{name}, m_TrophyProject->CreateTrophyUndo()};
+}
 
 void UndoSystem::CreateAnUndoPoint(std::string_view name, bool useUndoInstance) {
     if (m_TrophyProject->ValidateCanSaveTrophy("CreateAnUndoPoint", false, true)) {
@@ -24,7 +28,8 @@ void UndoSystem::CreateAnUndoPoint(std::string_view name, bool useUndoInstance) 
 }
 
 void UndoSystem::CreateAnUndoInstance(std::string_view name) {
-    if (m_TrophyProject->ValidateCanSaveTrophy("CreateAnUndoInstance", false, true)) m_UndoInstance = TakeSnapshot(name);
+    if (m_TrophyProject->ValidateCanSaveTrophy("CreateAnUndoInstance", false, true))
+        m_UndoInstance = TakeSnapshot(name);
 }
 
 void UndoSystem::CreateUndo(UndoPoint point) {
@@ -76,7 +81,9 @@ void UndoSystem::UpdateButtons() {
 
 void UndoSystem::DebugState(std::string_view action) const {
     if (!TarvanicStudios::Features::Debugging::DebugXtra::EnableUndoInfo()) return;
-    const auto line = [](const char* label, const UndoPoint& point) { return fmt::format("{}: {}  {}\n", label, point.name, point.data.size()); };
+    const auto line = [](const char* label, const UndoPoint& point) {
+        return fmt::format("{}: {}  {}\n", label, point.name, point.data.size());
+    };
     const auto lines = [&](const char* label, const Stack& stack) {
         std::string text;
         for (const UndoPoint& point : stack) text += line(label, point);

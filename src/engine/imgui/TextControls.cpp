@@ -73,7 +73,8 @@ void TextControl(std::string& text, const Place& place, const Style& style, cons
 }  // namespace
 
 void TextField(std::string& text, const Place& place, const FieldOptions& options) {
-    TextControl(text, place, options.style ? *options.style : CurrentSkin().textField, {.maxLength = options.maxLength}, options.name);
+    TextControl(text, place, options.style ? *options.style : CurrentSkin().textField, {.maxLength = options.maxLength},
+                options.name);
 }
 
 void TextArea(std::string_view text, const Place& place, const Style* style) {

@@ -25,8 +25,10 @@ std::shared_ptr<const TextLayout> Shape(const TextRun& run) {
     Entry& entry = (*s_Shapes)[run];
     entry.wasUsed = true;
     if (!entry.layout) {
-        const TextFormat format{.size = run.size, .monospace = run.font == Typeface::Monospace,
-                                .align = static_cast<HorizontalAlign>(run.align), .richText = run.rich};
+        const TextFormat format{.size = run.size,
+                                .monospace = run.font == Typeface::Monospace,
+                                .align = static_cast<HorizontalAlign>(run.align),
+                                .richText = run.rich};
         entry.layout = std::make_shared<TextLayout>(run.text, format, run.wrapWidth);
     }
     return entry.layout;

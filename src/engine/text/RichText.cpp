@@ -7,9 +7,10 @@ namespace Kiln {
 namespace {
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"black", Colors::kBlack},       {"blue", Colors::kBlue},   {"cyan", Colors::kCyan},   {"green", Colors::kGreen},
-    {"grey", Colors::kGrey},         {"red", Colors::kRed},     {"white", Colors::kWhite}, {"yellow", Colors::kYellow},
-    {"magenta", Colors::kMagenta},   {"orange", {1, 0.5F, 0}},  {"lime", Colors::kGreen},  {"purple", {0.63F, 0.13F, 0.94F}},
+    {"black", Colors::kBlack}, {"blue", Colors::kBlue},     {"cyan", Colors::kCyan},
+    {"green", Colors::kGreen}, {"grey", Colors::kGrey},     {"red", Colors::kRed},
+    {"white", Colors::kWhite}, {"yellow", Colors::kYellow}, {"magenta", Colors::kMagenta},
+    {"orange", {1, 0.5F, 0}},  {"lime", Colors::kGreen},    {"purple", {0.63F, 0.13F, 0.94F}},
 };
 
 std::optional<Color> ParseColor(std::string_view value) {
@@ -23,7 +24,8 @@ std::optional<Color> ParseColor(std::string_view value) {
 std::optional<float> ParseLength(std::string_view value, float fontSize, float whole) {
     if (value.starts_with('+')) value.remove_prefix(1);
     float number = 0;
-    if (std::from_chars(value.data(), value.data() + value.size(), number).ec != std::errc{} || !std::isfinite(number)) {
+    if (std::from_chars(value.data(), value.data() + value.size(), number).ec != std::errc{} ||
+        !std::isfinite(number)) {
         return std::nullopt;
     }
     return value.ends_with('%') ? number / 100 * whole : value.ends_with("em") ? number * fontSize : number;
@@ -35,7 +37,8 @@ public:
 
     RichText Parse(std::string_view text) {
         std::size_t start = 0;
-        for (std::size_t open = text.find('<'); m_Format.richText && open != text.npos; open = text.find('<', open + 1)) {
+        for (std::size_t open = text.find('<'); m_Format.richText && open != text.npos;
+             open = text.find('<', open + 1)) {
             const std::size_t close = text.find_first_of("<>", open + 1);
             if (close == text.npos || text[close] == '<') continue;
             const std::size_t spansBefore = m_Result.spans.size();
@@ -63,7 +66,8 @@ private:
 
     /// Tags need not nest, so the style is made anew from those that are open.
     SpanStyle CurrentStyle() const {
-        SpanStyle style{.size = m_Format.size, .weight = m_Format.weight, .italic = m_Format.italic, .align = m_Format.align};
+        SpanStyle style{
+            .size = m_Format.size, .weight = m_Format.weight, .italic = m_Format.italic, .align = m_Format.align};
         for (const OpenTag& tag : m_Open) Restyle(style, tag);
         return style;
     }

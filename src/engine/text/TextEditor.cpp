@@ -13,12 +13,14 @@ bool IsContinuation(char byte) {
 }
 
 std::size_t StepBack(std::string_view text, std::size_t index) {
-    while (index > 0 && IsContinuation(text[--index])) {}
+    while (index > 0 && IsContinuation(text[--index])) {
+    }
     return index;
 }
 
 std::size_t StepOn(std::string_view text, std::size_t index) {
-    while (index < text.size() && ++index < text.size() && IsContinuation(text[index])) {}
+    while (index < text.size() && ++index < text.size() && IsContinuation(text[index])) {
+    }
     return index;
 }
 
@@ -55,17 +57,17 @@ bool TextEditor::Press(Key key, bool selects) {
     const std::size_t caret = m_Selection.caret;
     const bool collapses = !selects && caret != m_Selection.anchor;
     switch (key) {
-    case Key::Left: m_Selection.MoveTo(collapses ? m_Selection.Begin() : StepBack(m_Text, caret), selects); break;
-    case Key::Right: m_Selection.MoveTo(collapses ? m_Selection.End() : StepOn(m_Text, caret), selects); break;
-    case Key::Home: m_Selection.MoveTo(caret == 0 ? 0 : m_Text.rfind('\n', caret - 1) + 1, selects); break;
-    case Key::End: m_Selection.MoveTo(std::min(m_Text.find('\n', caret), m_Text.size()), selects); break;
-    case Key::Backspace: EraseTowards(StepBack(m_Text, caret)); break;
-    case Key::Delete: EraseTowards(StepOn(m_Text, caret)); break;
-    case Key::Return:
-    case Key::KeypadEnter:
-        if (m_Rules.multiLine) Replace("\n");
-        return m_Rules.multiLine;
-    default: return false;
+        case Key::Left: m_Selection.MoveTo(collapses ? m_Selection.Begin() : StepBack(m_Text, caret), selects); break;
+        case Key::Right: m_Selection.MoveTo(collapses ? m_Selection.End() : StepOn(m_Text, caret), selects); break;
+        case Key::Home: m_Selection.MoveTo(caret == 0 ? 0 : m_Text.rfind('\n', caret - 1) + 1, selects); break;
+        case Key::End: m_Selection.MoveTo(std::min(m_Text.find('\n', caret), m_Text.size()), selects); break;
+        case Key::Backspace: EraseTowards(StepBack(m_Text, caret)); break;
+        case Key::Delete: EraseTowards(StepOn(m_Text, caret)); break;
+        case Key::Return:
+        case Key::KeypadEnter:
+            if (m_Rules.multiLine) Replace("\n");
+            return m_Rules.multiLine;
+        default: return false;
     }
     return true;
 }
@@ -76,7 +78,8 @@ bool TextEditor::Shortcut(Key key) {
     } else if (key == Key::V) {
         Replace(Platform::Current().ClipboardText());
     } else if ((key == Key::C || key == Key::X) && m_Selection.caret != m_Selection.anchor) {
-        Platform::Current().SetClipboardText(m_Text.substr(m_Selection.Begin(), m_Selection.End() - m_Selection.Begin()));
+        Platform::Current().SetClipboardText(
+            m_Text.substr(m_Selection.Begin(), m_Selection.End() - m_Selection.Begin()));
         if (key == Key::X) Replace({});
     } else {
         return false;

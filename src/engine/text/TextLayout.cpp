@@ -33,7 +33,9 @@ char32_t Decode(std::string_view text, std::size_t& index) {
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, const TextFormat& format, float width)
-        : m_Layout(layout), m_Format(format), m_Width(width),
+        : m_Layout(layout),
+          m_Format(format),
+          m_Width(width),
           m_BaseFont(Font::ForText(format.weight, format.italic, format.monospace)) {}
 
     void Run(std::string_view text) {
@@ -76,14 +78,20 @@ private:
     void Shape(const TextSpan& span) {
         const float size = span.style.size;
         if (!span.icon.empty()) {
-            Add(span, '*', {.font = &Font::ForIcons(), .id = Font::IconGlyph(span.icon), .size = kIconSize * size,
-                            .offset = {0, kIconDrop * size}, .advance = kIconSize * size, .index = span.index});
+            Add(span, '*',
+                {.font = &Font::ForIcons(),
+                 .id = Font::IconGlyph(span.icon),
+                 .size = kIconSize * size,
+                 .offset = {0, kIconDrop * size},
+                 .advance = kIconSize * size,
+                 .index = span.index});
             return;
         }
         Font& wanted = Font::ForText(span.style.weight, span.style.italic, m_Format.monospace);
         for (std::size_t start = 0, end = 0; start < span.text.size(); start = end) {
             Font& font = wanted.Covering(Decode(span.text, end));
-            for (std::size_t next = end; end < span.text.size() && &wanted.Covering(Decode(span.text, next)) == &font;) {
+            for (std::size_t next = end;
+                 end < span.text.size() && &wanted.Covering(Decode(span.text, next)) == &font;) {
                 end = next;
             }
             ShapeRun(span, font, start, end);
@@ -96,9 +104,13 @@ private:
             const char character = span.text[start + shaped.cluster];
             const bool isControl = character >= 0 && character < ' ';
             const float advance = character == '\t' ? kTabWidth : isControl ? 0 : shaped.advance;
-            Add(span, character, {.font = isControl ? nullptr : &font, .id = shaped.id, .size = size,
-                                  .offset = shaped.offset * size, .advance = advance * size,
-                                  .index = span.index + start + shaped.cluster});
+            Add(span, character,
+                {.font = isControl ? nullptr : &font,
+                 .id = shaped.id,
+                 .size = size,
+                 .offset = shaped.offset * size,
+                 .advance = advance * size,
+                 .index = span.index + start + shaped.cluster});
         }
     }
 
@@ -140,7 +152,8 @@ private:
     void Align() {
         const float room = m_Width > 0 ? m_Width : m_Layout.m_Size.x;
         for (TextLayout::Line& line : m_Layout.m_Lines) {
-            const HorizontalAlign align = line.firstGlyph < line.endGlyph ? m_Notes[line.firstGlyph].style->align : m_Format.align;
+            const HorizontalAlign align =
+                line.firstGlyph < line.endGlyph ? m_Notes[line.firstGlyph].style->align : m_Format.align;
             line.bounds.x = (room - line.bounds.width) * static_cast<float>(align) / 2;
             for (std::size_t i = line.firstGlyph; i < line.endGlyph; ++i) Glyphs()[i].position.x += line.bounds.x;
         }
@@ -173,7 +186,8 @@ Rect TextLayout::CaretAt(std::size_t index) const {
 }
 
 std::size_t TextLayout::IndexAt(Vector2 point) const {
-    const auto found = std::ranges::find_if(m_Lines, [point](const Line& line) { return point.y < line.bounds.YMax(); });
+    const auto found =
+        std::ranges::find_if(m_Lines, [point](const Line& line) { return point.y < line.bounds.YMax(); });
     const Line& line = found == m_Lines.end() ? m_Lines.back() : *found;
     for (const Glyph& glyph : GlyphsOf(line)) {
         if (point.x < glyph.position.x + glyph.advance / 2) return glyph.index;

@@ -26,7 +26,8 @@ void CameraPostRender::OnDisable() {
 }
 
 void CameraPostRender::EnableHighlightChain(Kiln::SceneObject* root) {
-    const std::vector<AtomElement*> atoms = root ? root->GetComponentsInChildren<AtomElement>() : std::vector<AtomElement*>{};
+    const std::vector<AtomElement*> atoms =
+        root ? root->GetComponentsInChildren<AtomElement>() : std::vector<AtomElement*>{};
     m_HighlightedAtomElements.assign(atoms.begin(), atoms.end());
     m_HighlightPrimitiveSource = root;
     SetEnabled(true);
@@ -50,7 +51,9 @@ void CameraPostRender::DrawPrimitive() const {
     const Kiln::Transform& transform = m_HighlightPrimitiveSource->Transform();
     Wireframe::Draw_GL_LineMesh(mesh, transform, Kiln::Colors::kGreen, *m_HighlightMat);
     if (!m_HighlightFace) return;
-    Wireframe::Draw_GL_LineMeshForTriangle(mesh, transform, Kiln::Colors::kRed, *m_HighlightMat, m_SelectedPrimitiveManager->m_SelectedFace, m_SelectedPrimitiveManager->m_SelectedVertsPerPoly);
+    Wireframe::Draw_GL_LineMeshForTriangle(mesh, transform, Kiln::Colors::kRed, *m_HighlightMat,
+                                           m_SelectedPrimitiveManager->m_SelectedFace,
+                                           m_SelectedPrimitiveManager->m_SelectedVertsPerPoly);
 }
 
 }  // namespace Orivale3D::DesignStudio::IFX

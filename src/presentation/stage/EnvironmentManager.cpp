@@ -16,11 +16,15 @@ using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 
 namespace {
 
-auto& Settings() { return CustomSettings::Settings(); }
+auto& Settings() {
+    return CustomSettings::Settings();
+}
 
 constexpr Kiln::Color kWhiteCameraColor{0.98F, 0.98F, 0.98F};
 
-void WarnOfUnknownMode(int mode) { Kiln::Log::Warning("EnvironmentManager: SwitchEnvironmentMode: Unknown mode{}", mode); }
+void WarnOfUnknownMode(int mode) {
+    Kiln::Log::Warning("EnvironmentManager: SwitchEnvironmentMode: Unknown mode{}", mode);
+}
 
 }  // namespace
 
@@ -30,10 +34,13 @@ void EnvironmentManager::OnCreate() {
     ShowChoice(Settings().CurrentEnvironmentIndex);
 }
 
-void EnvironmentManager::OnDestroy() { SetEnvironmentCubemap(m_SourceCubemap); }
+void EnvironmentManager::OnDestroy() {
+    SetEnvironmentCubemap(m_SourceCubemap);
+}
 
 void EnvironmentManager::ValidateEnvironment(int environment) const {
-    Settings().CurrentEnvironmentIndex = environment >= 0 && environment < std::ssize(m_CubemapResourceNames) ? environment : 0;
+    Settings().CurrentEnvironmentIndex =
+        environment >= 0 && environment < std::ssize(m_CubemapResourceNames) ? environment : 0;
 }
 
 void EnvironmentManager::ShowChoice(int index) const {
@@ -50,7 +57,8 @@ void EnvironmentManager::SetEnvironmentByIndex() {
     ValidateEnvironment(Settings().CurrentEnvironmentIndex);
     m_LastEnvironmentIndex = Settings().CurrentEnvironmentIndex;
     // The old one is let go only afterwards, so that an undo does not paint the same environment again.
-    m_CurrentCubemapObject = Kiln::TextureLibrary::Load(environmentPathName[1] + m_CubemapResourceNames.at(m_LastEnvironmentIndex));
+    m_CurrentCubemapObject =
+        Kiln::TextureLibrary::Load(environmentPathName[1] + m_CubemapResourceNames.at(m_LastEnvironmentIndex));
     SetEnvironmentCubemap(m_CurrentCubemapObject);
 }
 
@@ -65,7 +73,9 @@ void EnvironmentManager::SetValidateEnviornmentIndex(int index) {
     SetEnvironmentByIndex();
 }
 
-void EnvironmentManager::RestoreEnvironmentMode() { SwitchEnvironmentMode(Settings().IFX_EnvironmentMode); }
+void EnvironmentManager::RestoreEnvironmentMode() {
+    SwitchEnvironmentMode(Settings().IFX_EnvironmentMode);
+}
 
 void EnvironmentManager::SwitchEnvironmentMode(int modeIndex) {
     const bool known = modeIndex >= 0 && modeIndex <= static_cast<int>(eEnvironmentMode::Skybox);
@@ -87,7 +97,8 @@ void EnvironmentManager::SwitchEnvironmentMode(eEnvironmentMode mode) {
     m_LasteEnvironmentMode = mode;
 }
 
-void EnvironmentManager::SetEnvironmentMode(bool showGround, bool showEnvironment, bool /*showBackground*/, bool visibleGrid, bool useWhiteCam) {
+void EnvironmentManager::SetEnvironmentMode(bool showGround, bool showEnvironment, bool /*showBackground*/,
+                                            bool visibleGrid, bool useWhiteCam) {
     m_LasteEnvironmentMode.reset();
     for (Kiln::SceneObject* ground : m_GroundGridSceneObjects) ground->SetActive(showGround);
     m_GroundgridMat->Set("_LineWidth", visibleGrid ? 1.2F : 0.0F);
@@ -107,14 +118,18 @@ Kiln::Color EnvironmentManager::GetBackgroundColor(BackgroundColorMode colorMode
     }
 }
 
-void EnvironmentManager::RefreshBackgroundColor() const { SetBackground(GetBackgroundColor(Settings().IFX_BackgroundColorMode)); }
+void EnvironmentManager::RefreshBackgroundColor() const {
+    SetBackground(GetBackgroundColor(Settings().IFX_BackgroundColorMode));
+}
 
 void EnvironmentManager::SetBackground(const Kiln::Color& color) const {
     m_GroundgridMat->Set("_Color", color);
     if (Kiln::Camera* camera = Kiln::Camera::Main()) camera->m_Background = color;
 }
 
-float EnvironmentManager::environmentLodValue() { return Settings().IFX_EnvironmentLodLevel; }
+float EnvironmentManager::environmentLodValue() {
+    return Settings().IFX_EnvironmentLodLevel;
+}
 
 void EnvironmentManager::SetEnvironmentLodValue(float value) const {
     if (!m_CurrentCubemapObject) return;

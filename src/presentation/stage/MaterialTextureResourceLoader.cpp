@@ -17,15 +17,20 @@ constexpr const char* kMetallic = "_MetallicGlossMap";
 constexpr const char* kBump = "_BumpMap";
 
 /// Returns the path that it loaded from.
-std::string LoadTestVersion(Kiln::Material& material, const char* property, const TexturePointer& source, bool compressed) {
-    const std::string path = fmt::format("MaterialTextureTests/{}/{}", compressed ? "Compressed" : "TrueColor", source ? source->m_Name : "");
+std::string LoadTestVersion(Kiln::Material& material, const char* property, const TexturePointer& source,
+                            bool compressed) {
+    const std::string path = fmt::format("MaterialTextureTests/{}/{}", compressed ? "Compressed" : "TrueColor",
+                                         source ? source->m_Name : "");
     if (source) material.Set(property, Kiln::TextureLibrary::Load(path));
     return path;
 }
 
 }  // namespace
 
-MaterialTextureResourceLoader::MaterialTextureResourceLoader(const AtomMaterialManager& amm) : m_AtomMaterialManager(amm) { CacheSourceTextures(); }
+MaterialTextureResourceLoader::MaterialTextureResourceLoader(const AtomMaterialManager& amm)
+    : m_AtomMaterialManager(amm) {
+    CacheSourceTextures();
+}
 
 void MaterialTextureResourceLoader::CacheSourceTextures() {
     for (int index = 0; index < std::ssize(m_SourceTextures); ++index) {
@@ -57,7 +62,8 @@ void MaterialTextureResourceLoader::LoadResourceTextures(int index) const {
     if (test < 0 || test > 3) return Kiln::Log::Warning("LoadResourceTextures Unknown index");
 
     Kiln::Material& material = *m_AtomMaterialManager.GetAtomMaterialByIndex(index);
-    const std::string metallic = LoadTestVersion(material, kMetallic, m_SourceTextures[index].metalic, test == 1 || test == 2);
+    const std::string metallic =
+        LoadTestVersion(material, kMetallic, m_SourceTextures[index].metalic, test == 1 || test == 2);
     const std::string bump = LoadTestVersion(material, kBump, m_SourceTextures[index].bump, test == 1 || test == 3);
     Kiln::Log::Warning("--------------- LoadResourceTextures: {}\n{} - {}", material.Name(), metallic, bump);
 }

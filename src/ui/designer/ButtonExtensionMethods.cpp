@@ -21,7 +21,9 @@ void OverrideButtonNormalAlpha(Kiln::Selectable& button, float alpha) {
     OverrideButtonNormalColor(button, button.Tints().normal.WithAlpha(alpha));
 }
 
-void OverrideButtonTransitionColorStates(Kiln::Selectable& button, const Kiln::ColorBlock& colors) { button.SetTints(colors); }
+void OverrideButtonTransitionColorStates(Kiln::Selectable& button, const Kiln::ColorBlock& colors) {
+    button.SetTints(colors);
+}
 
 void ShowAsChosen(Kiln::Selectable& button, bool chosen, bool isDesigner) {
     const UIColorPresetsAsset& presets = UIColorPresetsAsset::Current();
@@ -32,7 +34,8 @@ void ShowAsChosen(Kiln::Selectable& button, bool chosen, bool isDesigner) {
 void ShowChoice(const Kiln::Transform& panel, int chosen, bool isDesigner, int first) {
     const int highlighted = chosen < 0 ? -1 : std::min(first + chosen, panel.ChildCount() - 1);
     for (int child = first; child < panel.ChildCount(); ++child) {
-        if (auto* button = panel.Child(child).Object().GetComponent<ButtonIconBlock>()) ShowAsChosen(*button, child == highlighted, isDesigner);
+        if (auto* button = panel.Child(child).Object().GetComponent<ButtonIconBlock>())
+            ShowAsChosen(*button, child == highlighted, isDesigner);
     }
 }
 

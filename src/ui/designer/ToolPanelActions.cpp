@@ -35,7 +35,9 @@ void ToolPanelActions::SetDefaultIcon(int id, bool isShape) {
     ShowChoice(*m_FunctionPanel, id > 0 && !isShape ? toolButton : -1, true);
 }
 
-void ToolPanelActions::SetAttachCloneState(bool cloneAvailable) { m_AttachCloneButton->SetInteractable(cloneAvailable); }
+void ToolPanelActions::SetAttachCloneState(bool cloneAvailable) {
+    m_AttachCloneButton->SetInteractable(cloneAvailable);
+}
 
 void ToolPanelActions::UpdateButtons(bool showShapes) {
     m_ShapePanel->Object().SetActive(showShapes);

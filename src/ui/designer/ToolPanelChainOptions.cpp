@@ -5,7 +5,8 @@
 
 namespace Tarvanic::Orivale::UI {
 
-void ToolPanelChainOptions::SetChainSubpaneltext(std::string leftString, std::string rightString, Kiln::SceneObject* rootObjectofChain, Callback callback) {
+void ToolPanelChainOptions::SetChainSubpaneltext(std::string leftString, std::string rightString,
+                                                 Kiln::SceneObject* rootObjectofChain, Callback callback) {
     const bool wasBusy = Object().IsActive();
     m_ButtonTextLeft->SetText(std::move(leftString));
     m_ButtonTextRight->SetText(std::move(rightString));

@@ -77,8 +77,10 @@ void LayoutController::FitNavigationBar(float height) {
         piece->SetSizeDelta({0, height});
     }
     for (const LayoutReferences& mode : m_LayoutReferences) {
-        mode.m_NavigationLeft->SetSizeDelta({CalculateNavigationSubAreaWidth(height, mode.m_NavigationLeftIconCount), 0});
-        mode.m_NavigationRight->SetSizeDelta({CalculateNavigationSubAreaWidth(height, mode.m_NavigationRightIconCount), 0});
+        mode.m_NavigationLeft->SetSizeDelta(
+            {CalculateNavigationSubAreaWidth(height, mode.m_NavigationLeftIconCount), 0});
+        mode.m_NavigationRight->SetSizeDelta(
+            {CalculateNavigationSubAreaWidth(height, mode.m_NavigationRightIconCount), 0});
         mode.m_NavigationLeftLayoutGroup->m_Spacing = mode.m_NavigationRightLayoutGroup->m_Spacing = height / 2;
     }
     Kiln::Layout::MarkDirty();
@@ -95,7 +97,8 @@ void LayoutController::FitBelowNavigationBar(float top, bool useCompactInterface
 }
 
 void LayoutController::FitSideBars(bool useCompactInterface) {
-    const LayoutReferences& shown = m_LayoutReferences[m_LayoutReferences[0].m_CanvasParent->Object().IsActive() ? 0 : 1];
+    const LayoutReferences& shown =
+        m_LayoutReferences[m_LayoutReferences[0].m_CanvasParent->Object().IsActive() ? 0 : 1];
     float iconWidth = shown.m_SideBarOuterRect->Size().y / m_NumIconsInToolBar;
     if (!useCompactInterface) iconWidth = std::min(iconWidth, kLargestIcon);
     for (const LayoutReferences& mode : m_LayoutReferences) {

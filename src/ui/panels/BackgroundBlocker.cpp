@@ -1,7 +1,7 @@
 #include "ui/panels/BackgroundBlocker.h"
 
-#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "foundation/time/TimeEx.h"
@@ -25,11 +25,13 @@ void BackgroundBlocker::OnEnable() {
         SetDimming(1);
         return Object().SetActive(false);
     }
-    if (m_EnableBlur && m_BlurOptimized && CustomSettings::Settings().User_EnableBlurForPopups) m_BlurOptimized->SetEnabled(true);
+    if (m_EnableBlur && m_BlurOptimized && CustomSettings::Settings().User_EnableBlurForPopups)
+        m_BlurOptimized->SetEnabled(true);
 }
 
 void BackgroundBlocker::OnDisable() {
-    if (m_EnableBlur && m_BlurOptimized && !ApplicationStartUp::IsApplicationQuitting()) m_BlurOptimized->SetEnabled(false);
+    if (m_EnableBlur && m_BlurOptimized && !ApplicationStartUp::IsApplicationQuitting())
+        m_BlurOptimized->SetEnabled(false);
 }
 
 void BackgroundBlocker::EnableBlocker(std::function<void()> callback, bool enableBlur, bool blockerCanClosePanel) {

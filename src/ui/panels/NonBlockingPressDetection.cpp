@@ -16,7 +16,9 @@ void NonBlockingPressDetection::OnUpdate() {
     if (touch.began) {
         m_IsPressed = true;
         m_PressedPosition = touch.position;
-        const auto holdsPress = [&](const Kiln::RectTransform* rect) { return rect->LocalRect().Contains(rect->FromScreen(touch.position)); };
+        const auto holdsPress = [&](const Kiln::RectTransform* rect) {
+            return rect->LocalRect().Contains(rect->FromScreen(touch.position));
+        };
         if (std::ranges::none_of(m_AllowedButtonsRectTransforms, holdsPress)) click();
     }
     if (touch.ended) m_IsPressed = false;

@@ -13,7 +13,8 @@ void PanelGenericController::OnCreate() {
     if (!m_BlockerRequired || m_BackgroundBlocker) return;
     const Kiln::Transform* ancestor = Transform().Parent();
     for (int level = 0; level < 2 && ancestor && !m_BackgroundBlocker; ++level, ancestor = ancestor->Parent()) {
-        m_BackgroundBlocker = ancestor->Object().GetComponentInChildren<BackgroundBlocker>(Kiln::Search::IncludeInactive);
+        m_BackgroundBlocker =
+            ancestor->Object().GetComponentInChildren<BackgroundBlocker>(Kiln::Search::IncludeInactive);
     }
     if (m_BackgroundBlocker) {
         Kiln::Log::Info("FindBackgroundBlocker: {}  {}", Name(), m_BackgroundBlocker->Name());

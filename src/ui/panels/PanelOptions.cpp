@@ -37,13 +37,15 @@ void PanelOptions::EnablePrimitivePanel() {
     m_IsAnimating = true;
     m_PanelOptionsRef->SetActive(true);
     m_SafeAreaOffset = m_UISafeAreaController->RightInset(Kiln::RectTransform::Of(*m_PanelOptionsRef));
-    Slide::Begin(Object(), m_DefaultAnchorPosX, -(m_DefaultAnchorPosX + m_SafeAreaOffset), m_AnimDuration, 0, Equations::QuadEaseInOut, [this](bool) { onCompleteIntoView(); });
+    Slide::Begin(Object(), m_DefaultAnchorPosX, -(m_DefaultAnchorPosX + m_SafeAreaOffset), m_AnimDuration, 0,
+                 Equations::QuadEaseInOut, [this](bool) { onCompleteIntoView(); });
 }
 
 void PanelOptions::DisableThisPanel(bool /*result*/) {
     if (m_IsAnimating || !m_PanelOptionsRef->IsActiveSelf()) return;
     m_IsAnimating = true;
-    Slide::Begin(Object(), -m_SafeAreaOffset, m_SafeAreaOffset + m_DefaultAnchorPosX, m_AnimDuration, 0, Equations::QuadEaseInOut, [this](bool) { onCompleteOutOfView(); });
+    Slide::Begin(Object(), -m_SafeAreaOffset, m_SafeAreaOffset + m_DefaultAnchorPosX, m_AnimDuration, 0,
+                 Equations::QuadEaseInOut, [this](bool) { onCompleteOutOfView(); });
 }
 
 void PanelOptions::onCompleteIntoView() {
@@ -62,8 +64,10 @@ void PanelOptions::SetBlurred(bool blurred) {
     if (!blur) return;
     blur->SetEnabled(blurred);
     // A blurred view counts as moving, which rests the effects that the blur would hide anyway.
-    if (auto* highlight = blur->GetComponent<Orivale3D::DesignStudio::IFX::CameraPostRender>()) highlight->m_ViewpointIsChanging = blurred;
-    if (auto* modes = Kiln::FindComponent<AppModeController>()) blurred ? modes->ViewPointChanging() : modes->ViewpointIsStatic();
+    if (auto* highlight = blur->GetComponent<Orivale3D::DesignStudio::IFX::CameraPostRender>())
+        highlight->m_ViewpointIsChanging = blurred;
+    if (auto* modes = Kiln::FindComponent<AppModeController>())
+        blurred ? modes->ViewPointChanging() : modes->ViewpointIsStatic();
 }
 
 }  // namespace Tarvanic::Orivale::UI

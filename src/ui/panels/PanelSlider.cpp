@@ -32,21 +32,25 @@ void PanelSlider::OnDisable() {
 
 void PanelSlider::EnablePanel() {
     if (m_IsAnimating || m_IsOpen) return;
-    const bool scales = m_ToolButtonReference && m_ToolButtonReference->Object().IsActive() && m_ToolButtonReference->SizeDelta().x > 0;
+    const bool scales =
+        m_ToolButtonReference && m_ToolButtonReference->Object().IsActive() && m_ToolButtonReference->SizeDelta().x > 0;
     const Kiln::Vector2 size = m_DefaultSize * (scales ? m_ToolButtonReference->SizeDelta().x / kToolButtonWidth : 1);
     Kiln::RectTransform::Of(Object()).SetSizeDelta(glm::floor(size));
-    m_DefaultWidth = m_UISafeAreaController->RightInset(*m_RootCanvasRectTransform) + size.x * Kiln::RectTransform::Of(*m_PanelReference).AnchorMax().x;
+    m_DefaultWidth = m_UISafeAreaController->RightInset(*m_RootCanvasRectTransform) +
+                     size.x * Kiln::RectTransform::Of(*m_PanelReference).AnchorMax().x;
 
     m_PanelReference->SetActive(true);
     m_IsAnimating = true;
-    Slide::Begin(*m_PanelReference, m_DefaultAnchorPosX + m_DefaultWidth, -m_DefaultWidth, m_AnimDuration, 0, Equations::BounceEaseOut, [this](bool) { onCompleteIntoView(); });
+    Slide::Begin(*m_PanelReference, m_DefaultAnchorPosX + m_DefaultWidth, -m_DefaultWidth, m_AnimDuration, 0,
+                 Equations::BounceEaseOut, [this](bool) { onCompleteIntoView(); });
 }
 
 void PanelSlider::DisablePanel() {
     CancelTimer(kStayTimer);
     if (!m_PanelReference->IsActiveSelf()) return;
     m_IsAnimating = true;
-    Slide::Begin(*m_PanelReference, m_DefaultAnchorPosX, m_DefaultWidth, m_AnimDuration, 0, Equations::BounceEaseOut, [this](bool) { onCompleteOutOfView(); });
+    Slide::Begin(*m_PanelReference, m_DefaultAnchorPosX, m_DefaultWidth, m_AnimDuration, 0, Equations::BounceEaseOut,
+                 [this](bool) { onCompleteOutOfView(); });
 }
 
 void PanelSlider::onCompleteIntoView() {

@@ -4,10 +4,14 @@
 
 namespace Tarvanic::Orivale::UI {
 
-void PopupGalleryPanel::OnEnable() { Place(); }
+void PopupGalleryPanel::OnEnable() {
+    Place();
+}
 
 // The window may be resized while it is open.
-void PopupGalleryPanel::OnUpdate() { Place(); }
+void PopupGalleryPanel::OnUpdate() {
+    Place();
+}
 
 void PopupGalleryPanel::Place() {
     const float side = m_TargetButton->SizeDelta().x;

@@ -7,9 +7,13 @@ namespace Tarvanic::Orivale::UI {
 
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 
-void DialogPopupController::OpenDialogPopup(std::string title, std::string body) { Open().SetDialogOutput(std::move(title), std::move(body)); }
+void DialogPopupController::OpenDialogPopup(std::string title, std::string body) {
+    Open().SetDialogOutput(std::move(title), std::move(body));
+}
 
-void DialogPopupController::OpenDialogPopup(IO::eImportErrors result) { Open().SetDialogOutput(result); }
+void DialogPopupController::OpenDialogPopup(IO::eImportErrors result) {
+    Open().SetDialogOutput(result);
+}
 
 GenericDialogPopup& DialogPopupController::Open() const {
     const bool compact = CustomSettings::Settings().DeviceUseCompactInterface;

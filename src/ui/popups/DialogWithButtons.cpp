@@ -4,7 +4,8 @@
 
 namespace Tarvanic::Orivale::UI {
 
-void DialogWithButtons::SetDialogOutput(std::string title, std::string comment, std::string leftButton, std::string rightButton, std::function<void(bool)> actionCallback) {
+void DialogWithButtons::SetDialogOutput(std::string title, std::string comment, std::string leftButton,
+                                        std::string rightButton, std::function<void(bool)> actionCallback) {
     m_DialogTitle->SetText(std::move(title));
     m_DialogComment->SetText(std::move(comment));
     m_TextButtonLeft->SetText(std::move(leftButton));

@@ -33,12 +33,14 @@ void GenericCanvasPopup::ClosePanel() {
 }
 
 void GenericCanvasPopup::OnDisable() {
-    if (!m_IsKilnEventModuleActive && m_EventSystemModuleManager) m_EventSystemModuleManager->RestoreToGestureKitInputModule();
+    if (!m_IsKilnEventModuleActive && m_EventSystemModuleManager)
+        m_EventSystemModuleManager->RestoreToGestureKitInputModule();
     CustomSettings::LockdownAppInteraction(m_OldLockdownAppInteraction);
 }
 
 void GenericCanvasPopup::ScrollToTop(const Kiln::SceneObject& page) {
-    if (auto* view = page.GetComponentInChildren<Kiln::ScrollView>()) view->SetNormalizedPosition(Kiln::Axis::Vertical, 1);
+    if (auto* view = page.GetComponentInChildren<Kiln::ScrollView>())
+        view->SetNormalizedPosition(Kiln::Axis::Vertical, 1);
 }
 
 }  // namespace Tarvanic::Orivale::UI

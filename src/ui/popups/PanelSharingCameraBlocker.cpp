@@ -29,17 +29,23 @@ void PanelSharingCameraBlocker::SetupAutoCloseFunction(AutoCloseCompletion onAut
     StartRoutine(AutoClose(std::move(onAutoCloseComplete)));
 }
 
-void PanelSharingCameraBlocker::ShowStatus(std::string text) { m_Status->SetText(std::move(text)); }
+void PanelSharingCameraBlocker::ShowStatus(std::string text) {
+    m_Status->SetText(std::move(text));
+}
 
 Kiln::Routine PanelSharingCameraBlocker::AutoClose(AutoCloseCompletion completion) {
     co_await Kiln::Seconds{7};
     if (!IsPopupClosing()) completion();
 }
 
-void PanelSharingCameraBlocker::OnDisable() { RestoreView(); }
+void PanelSharingCameraBlocker::OnDisable() {
+    RestoreView();
+}
 
 void PanelSharingCameraBlocker::OnQuit() {
-    Kiln::Log::Info("PanelSharingCameraBlocker_OnApplicationQuit: Re-enabling main camera to avoid errors on quitting process from Trophyproject");
+    Kiln::Log::Info(
+        "PanelSharingCameraBlocker_OnApplicationQuit: Re-enabling main camera to avoid errors on quitting process from "
+        "Trophyproject");
     RestoreView();
 }
 

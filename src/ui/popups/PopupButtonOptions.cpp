@@ -4,7 +4,8 @@
 
 namespace Tarvanic::Orivale::UI {
 
-void PopupButtonOptions::SetButtonOutput(std::string leftButtontext, std::string rightButtontext, Kiln::SceneObject* primitiveTarget, Callback actionCallback) {
+void PopupButtonOptions::SetButtonOutput(std::string leftButtontext, std::string rightButtontext,
+                                         Kiln::SceneObject* primitiveTarget, Callback actionCallback) {
     m_ButtonTextLeft->SetText(std::move(leftButtontext));
     m_ButtonTextRight->SetText(std::move(rightButtontext));
     m_PrimitiveTarget = primitiveTarget;

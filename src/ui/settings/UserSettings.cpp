@@ -36,7 +36,8 @@ float UserSetting_OversizeUI::useCompactInterface() {
 }
 
 void UserSetting_OversizeUI::SetUseCompactInterface(float value) {
-    CustomSettings::Settings().User_UseCompactInterface = value > 0.5F ? eCompactInterface::Yes : eCompactInterface::Auto;
+    CustomSettings::Settings().User_UseCompactInterface =
+        value > 0.5F ? eCompactInterface::Yes : eCompactInterface::Auto;
     Changed();
 }
 

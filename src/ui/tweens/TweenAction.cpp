@@ -4,7 +4,8 @@
 
 namespace TarvanicStudios::Tweening::Ease {
 
-void TweenAction::Start(float start, float offset, float duration, Equations equation, std::function<void()> onComplete) {
+void TweenAction::Start(float start, float offset, float duration, Equations equation,
+                        std::function<void()> onComplete) {
     m_EaseMethod = Collection::Ease::Standard::EasingEquationsDouble::Find(equation);
     m_Timer = 0;
     m_Start = start;

@@ -4,7 +4,9 @@
 
 namespace TarvanicStudios::Tweening::Ease {
 
-TweenAction_CanvasGroupAlpha& TweenAction_CanvasGroupAlpha::Begin(Kiln::SceneObject& go, float start, float offset, float duration, Equations easeEquation, bool restartTween, std::function<void()> onComplete) {
+TweenAction_CanvasGroupAlpha& TweenAction_CanvasGroupAlpha::Begin(Kiln::SceneObject& go, float start, float offset,
+                                                                  float duration, Equations easeEquation,
+                                                                  bool restartTween, std::function<void()> onComplete) {
     auto& tween = go.GetOrAddComponent<TweenAction_CanvasGroupAlpha>();
     tween.m_CanvasGroup = go.GetOrAddComponent<Kiln::CanvasGroup>();
     const float from = restartTween ? start : tween.m_CanvasGroup->Alpha();
@@ -26,7 +28,9 @@ TweenAction_CanvasGroupAlpha& TweenAction_CanvasGroupAlpha::SetDefault(Kiln::Sce
     return tween;
 }
 
-void TweenAction_CanvasGroupAlpha::Apply(float value) { m_CanvasGroup->SetAlpha(value); }
+void TweenAction_CanvasGroupAlpha::Apply(float value) {
+    m_CanvasGroup->SetAlpha(value);
+}
 
 void FadeIn(Kiln::SceneObject& go, float duration, std::function<void()> onComplete) {
     TweenAction_CanvasGroupAlpha::Begin(go, 0, 1, duration, Equations::CubicEaseInOut, true, std::move(onComplete));

@@ -4,7 +4,10 @@
 
 namespace TarvanicStudios::Tweening::Ease {
 
-TweenAction_UIAnchorPositionAxis& TweenAction_UIAnchorPositionAxis::Begin(Kiln::SceneObject& go, float start, float offset, float duration, int axis, Equations easeEquation, std::function<void(bool)> onComplete) {
+TweenAction_UIAnchorPositionAxis& TweenAction_UIAnchorPositionAxis::Begin(Kiln::SceneObject& go, float start,
+                                                                          float offset, float duration, int axis,
+                                                                          Equations easeEquation,
+                                                                          std::function<void(bool)> onComplete) {
     auto& tween = go.GetOrAddComponent<TweenAction_UIAnchorPositionAxis>();
     tween.m_RectTransform = Kiln::RectTransform::Of(go);
     tween.m_AnchoredPosition = tween.m_RectTransform->AnchoredPosition();

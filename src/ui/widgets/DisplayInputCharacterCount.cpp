@@ -1,6 +1,7 @@
 #include "ui/widgets/DisplayInputCharacterCount.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/controls/TextInput.h"

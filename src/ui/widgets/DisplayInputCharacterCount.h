@@ -5,7 +5,7 @@
 namespace Kiln {
 class Label;
 class TextInput;
-}
+}  // namespace Kiln
 
 namespace Tarvanic::Orivale::UI {
 

@@ -7,20 +7,34 @@ namespace Orivale3D::DesignStudio {
 
 namespace {
 
-void Open(const std::string& address) { Kiln::Platform::Current().OpenUrl(address); }
+void Open(const std::string& address) {
+    Kiln::Platform::Current().OpenUrl(address);
+}
 
 }  // namespace
 
-void OrivaleExternalLinks::OpenFaceBook() { Open(Configuration::Current().facebookPage); }
+void OrivaleExternalLinks::OpenFaceBook() {
+    Open(Configuration::Current().facebookPage);
+}
 
-void OrivaleExternalLinks::OpenTwitter() { Open(Configuration::Current().twitterPage); }
+void OrivaleExternalLinks::OpenTwitter() {
+    Open(Configuration::Current().twitterPage);
+}
 
-void OrivaleExternalLinks::OpenInstagram() { Open(Configuration::Current().instagramPage); }
+void OrivaleExternalLinks::OpenInstagram() {
+    Open(Configuration::Current().instagramPage);
+}
 
-void OrivaleExternalLinks::OpenOrivaleLink() { Open(Configuration::Current().webSite + "/"); }
+void OrivaleExternalLinks::OpenOrivaleLink() {
+    Open(Configuration::Current().webSite + "/");
+}
 
-void OrivaleExternalLinks::OpenOrivaleTrophyLink() { Open(Configuration::Current().webSite + "/trophy"); }
+void OrivaleExternalLinks::OpenOrivaleTrophyLink() {
+    Open(Configuration::Current().webSite + "/trophy");
+}
 
-void OrivaleExternalLinks::OpenPrivacyPolicy() { Open(Configuration::Current().webSite + "/privacy-policy"); }
+void OrivaleExternalLinks::OpenPrivacyPolicy() {
+    Open(Configuration::Current().webSite + "/privacy-policy");
+}
 
 }  // namespace Orivale3D::DesignStudio

@@ -7,7 +7,7 @@
 namespace Kiln {
 class Image;
 class Label;
-}
+}  // namespace Kiln
 
 namespace Tarvanic::Orivale::UI {
 

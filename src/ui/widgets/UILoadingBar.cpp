@@ -10,7 +10,9 @@ void UILoadingBar::EnableLoadingBar(std::string title) {
     Object().SetActive(true);
 }
 
-void UILoadingBar::SetLoadingBar(float value) { m_FillRectTransform->SetAnchorMax({value, m_FillRectTransform->AnchorMax().y}); }
+void UILoadingBar::SetLoadingBar(float value) {
+    m_FillRectTransform->SetAnchorMax({value, m_FillRectTransform->AnchorMax().y});
+}
 
 void UILoadingBar::SetLoadingBar(float value, std::string title) {
     SetLoadingBar(value);

@@ -8,7 +8,8 @@ namespace Tarvanic::Orivale::UI {
 /// Hides its object unless the app's debug mode is on.
 class UIShowDeveloperInfo : public Kiln::Component {
     void OnCreate() override {
-        Object().SetActive(TarvanicStudios::Features::ApplicationSettings::CustomSettings::Settings().EnableAppDebugMode);
+        Object().SetActive(
+            TarvanicStudios::Features::ApplicationSettings::CustomSettings::Settings().EnableAppDebugMode);
     }
 };
 

@@ -77,7 +77,8 @@ void Label::DropStaleShapes() const {
 
 const TextLayout& Label::Shape(float size, float width) const {
     DropStaleShapes();
-    const auto found = std::ranges::find_if(m_Shapes, [&](const Shaped& shaped) { return shaped.size == size && shaped.width == width; });
+    const auto found = std::ranges::find_if(
+        m_Shapes, [&](const Shaped& shaped) { return shaped.size == size && shaped.width == width; });
     if (found != m_Shapes.end()) return *found->layout;
     if (m_Shapes.size() == kKeptShapes) m_Shapes.erase(m_Shapes.begin());
     TextFormat format = m_Format;
@@ -95,7 +96,8 @@ float Label::FindFittingSize(Vector2 room) const {
     const auto fits = [&](float size) {
         format.size = size;
         const TextLayout trial{m_Text, format, WrapWidth()};
-        return !trial.HasBrokenWord() && trial.Size().x <= room.x + kFitPrecision && trial.Size().y <= room.y + kFitPrecision;
+        return !trial.HasBrokenWord() && trial.Size().x <= room.x + kFitPrecision &&
+               trial.Size().y <= room.y + kFitPrecision;
     };
     if (fits(m_MaxFontSize)) return m_MaxFontSize;
     float low = m_MinFontSize;

@@ -84,10 +84,12 @@ void Rebuild(RectTransform& root) {
     const std::vector<Ref<RectTransform>> rects = Subtree(root);
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         for (auto rect = rects.rbegin(); rect != rects.rend(); ++rect) {
-            if (*rect) CallEnabled((*rect)->FindParts().sources, [axis](auto& source) { source.CalculateLayoutInput(axis); });
+            if (*rect)
+                CallEnabled((*rect)->FindParts().sources, [axis](auto& source) { source.CalculateLayoutInput(axis); });
         }
         for (const RectTransform* rect : rects) {
-            if (rect) CallEnabled(rect->FindParts().controllers, [axis](auto& controller) { controller.SetLayout(axis); });
+            if (rect)
+                CallEnabled(rect->FindParts().controllers, [axis](auto& controller) { controller.SetLayout(axis); });
         }
     }
     for (const RectTransform* rect : rects) {

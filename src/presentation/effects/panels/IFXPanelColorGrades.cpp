@@ -37,7 +37,7 @@ void IFXPanelColorGrades::UpdateButtons() {
 void IFXPanelColorGrades::SwitchGrade(int target) {
     if (target == StoredGrade() || !m_IFXX_ColorGrading || m_IFXX_ColorGrading->IsAnimating()) return;
     // All of them, since a panel opened in the middle of a cross-fade has lit the grade that was on its way out.
-    for (int grade = 0; Kiln::Button* button : m_ChildRealButtons) ShowChosen(*button, grade++ == target);
+    for (int grade = 0; Kiln::Button * button : m_ChildRealButtons) ShowChosen(*button, grade++ == target);
     m_IFXX_ColorGrading->SwitchGrade(target);
 }
 

@@ -16,7 +16,8 @@ void IFXPanelLayout::SetLayout(Kiln::Axis axis) {
 
 void IFXPanelLayout::LayoutComplete() {
     // The vertical pass comes after this group's, and moves the button when the window has been resized.
-    if (m_ToolOuterRect && m_ToolButton && m_ToolButton->AnchoredPosition().y != m_ButtonY) SetLayout(Kiln::Axis::Horizontal);
+    if (m_ToolOuterRect && m_ToolButton && m_ToolButton->AnchoredPosition().y != m_ButtonY)
+        SetLayout(Kiln::Axis::Horizontal);
 }
 
 void IFXPanelLayout::PlacePanel(float cell) const {

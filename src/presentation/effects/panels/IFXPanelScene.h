@@ -31,9 +31,12 @@ private:
 
 namespace IFX = Orivale3D::DesignStudio::IFX;
 
-using IFXPanelShadows = IFXSubPanel<IFX::IFXX_ShadowStrength, &IFX::IFXX_ShadowStrength::strengthAccessor, &IFX::IFXX_ShadowStrength::SetStrengthAccessor>;
-using IFXPanelMirror = IFXSubPanel<IFX::IFXX_MirrorController, &IFX::IFXX_MirrorController::mirrorIntensityAccessor, &IFX::IFXX_MirrorController::SetMirrorIntensityAccessor>;
-using IFXPanelSkyBox = IFXSubPanel<IFX::IFXX_Background, &IFX::IFXX_Background::environmentLodValue, &IFX::IFXX_Background::SetEnvironmentLodValue>;
+using IFXPanelShadows = IFXSubPanel<IFX::IFXX_ShadowStrength, &IFX::IFXX_ShadowStrength::strengthAccessor,
+                                    &IFX::IFXX_ShadowStrength::SetStrengthAccessor>;
+using IFXPanelMirror = IFXSubPanel<IFX::IFXX_MirrorController, &IFX::IFXX_MirrorController::mirrorIntensityAccessor,
+                                   &IFX::IFXX_MirrorController::SetMirrorIntensityAccessor>;
+using IFXPanelSkyBox = IFXSubPanel<IFX::IFXX_Background, &IFX::IFXX_Background::environmentLodValue,
+                                   &IFX::IFXX_Background::SetEnvironmentLodValue>;
 
 /// Chooses between the ground, with its shadow and mirror, and the sky, with its blur.
 class IFXPanelScene final : public IFXPanelBase {
