@@ -1,6 +1,7 @@
 #include "devtools/panels/tools/DevPanel_FileSystem.h"
 #include "devtools/panels/tools/DevPanel_Screenshot.h"
 #include "engine/platform/Files.h"
+#include "support/AwaitServer.h"
 #include "support/DeveloperMenu.h"
 #include "support/StandInServer.h"
 
@@ -23,7 +24,7 @@ protected:
     }
 
     void AwaitResult(std::string_view result) {
-        ASSERT_TRUE(m_App.WaitUntil([] { return OverlayUser::Shows("CONTINUE"); }));
+        ASSERT_TRUE(AwaitServer(m_App, [] { return OverlayUser::Shows("CONTINUE"); }));
         EXPECT_TRUE(OverlayUser::Find(result));
     }
 
