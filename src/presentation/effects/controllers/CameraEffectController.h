@@ -18,7 +18,7 @@ public:
         SetQualityForRealtime();
         ApplyStoredLook();
     }
-    /// The effect goes off, and the look back to its first settings.
+    /// Switches the effect off, and stores the look of a reset.
     void ResetEffect() final {
         StoreOff();
         StoreResetLook();
@@ -59,7 +59,7 @@ protected:
 private:
     virtual bool IsStoredOn() const = 0;
     virtual void StoreOff() = 0;
-    /// The settings of a reset, besides switching the effect off.
+    /// What a reset stores besides switching the effect off.
     virtual void StoreResetLook() {}
 };
 

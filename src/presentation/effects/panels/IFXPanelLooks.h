@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include "engine/canvas/controls/Slider.h"
 #include "presentation/effects/controllers/IFXX_TiltShiftController.h"
