@@ -21,11 +21,14 @@ protected:
         app.Wait(kCrossFadeSeconds);
     }
     void Close() { app.Tap({700, 60}); }
-    void DragToZero(std::string_view slider) {
+    void DragToZero(std::string_view slider) { DragTo(slider, 0); }
+    /// To a share of the slider's width.
+    void DragTo(std::string_view slider, float share) {
         const Rect area = RectTransform::Of(app.Shown(slider)).ScreenRect();
-        app.Drag(area.Center(), {area.x, area.Center().y});
+        app.Drag(area.Center(), {area.x + share * area.width, area.Center().y});
         app.Wait(kCrossFadeSeconds);
     }
+    float SliderValue(std::string_view slider) { return app.Shown(slider).GetComponent<Slider>()->Value(); }
     bool IsLit(std::string_view path) {
         return app.Shown(path).GetComponent<Button>()->Tints().normal == Orivale::App::Theme::kAccent;
     }
@@ -77,14 +80,19 @@ TEST_F(EffectPanels, OpeningAPanelBringsBackAnEffectThatWasTurnedDown) {
     EXPECT_TRUE(IsLit("vignette panel/dark"));
     Close();
 
-    settings.IFX_TiltShiftBlurArea = 0;
-    Press("Tools/tilt shift");
-    EXPECT_EQ(settings.IFX_TiltShiftBlurArea, 3);
-    Close();
+    // The second time the slider already stands at the amount that the effect comes back with.
+    for (int opening = 0; opening < 2; ++opening) {
+        settings.IFX_TiltShiftBlurArea = 0;
+        settings.IFX_TiltShiftEnabled = false;
+        Press("Tools/tilt shift");
+        EXPECT_EQ(settings.IFX_TiltShiftBlurArea, 3);
+        EXPECT_TRUE(settings.IFX_TiltShiftEnabled);
+        Close();
+    }
     Press("Tools/reset");
     EXPECT_FALSE(settings.IFX_TiltShiftEnabled);
     Press("Tools/tilt shift");
-    EXPECT_TRUE(settings.IFX_TiltShiftEnabled);
+    EXPECT_FALSE(settings.IFX_TiltShiftEnabled);
 }
 
 TEST_F(EffectPanels, APanelLiesBesideItsToolInCellsOfThatSizeAlsoAfterAResize) {
@@ -97,6 +105,69 @@ TEST_F(EffectPanels, APanelLiesBesideItsToolInCellsOfThatSizeAlsoAfterAResize) {
     EXPECT_NEAR(area("grade panel").width, 4 * tool.width, 0.1);
     EXPECT_NEAR(area("strength").width, 3 * tool.width, 0.1);
     EXPECT_NEAR(area("strength").y, area("grade panel").y, 0.1);
+}
+
+TEST_F(EffectPanels, OpeningAPanelLeavesAnEffectThatIsOffAlone) {
+    struct Case {
+        const char* tool;
+        const char* slider;
+        float CustomSettingsAsset::*amount;
+        bool CustomSettingsAsset::*isOn;
+        float afterReset;
+    };
+    const Case cases[] = {
+        {"Tools/tilt shift", "blur", &CustomSettingsAsset::IFX_TiltShiftBlurArea,
+         &CustomSettingsAsset::IFX_TiltShiftEnabled, 3},
+        {"Tools/vignette", "amount", &CustomSettingsAsset::IFX_VignetteAmount,
+         &CustomSettingsAsset::IFX_VignetteEnabled, 0.124F},
+    };
+    for (const Case& effect : cases) {
+        SCOPED_TRACE(effect.tool);
+        Press(effect.tool);
+        EXPECT_FALSE(settings.*effect.isOn) << "untouched";
+        EXPECT_FLOAT_EQ(SliderValue(effect.slider), settings.*effect.amount);
+        DragTo(effect.slider, 0.8F);
+        EXPECT_TRUE(settings.*effect.isOn);
+        Close();
+
+        // Once with the slider standing elsewhere, once with it at the stored amount.
+        Press("Tools/reset");
+        for (int opening = 0; opening < 2; ++opening) {
+            Press(effect.tool);
+            EXPECT_FALSE(settings.*effect.isOn);
+            EXPECT_FLOAT_EQ(settings.*effect.amount, effect.afterReset);
+            EXPECT_FLOAT_EQ(SliderValue(effect.slider), effect.afterReset);
+            Close();
+        }
+        Press(effect.tool);
+        DragTo(effect.slider, 0.5F);
+        EXPECT_TRUE(settings.*effect.isOn) << "the slider still switches it on";
+        Close();
+    }
+}
+
+TEST_F(EffectPanels, TheShadowAndMirrorButtonsAreLitWhileTheirEffectsAreOn) {
+    Press("Tools/scene");
+    EXPECT_TRUE(IsLit("shadow panel/light"));
+    EXPECT_TRUE(IsLit("mirror floor panel/mirror"));
+
+    DragToZero("shadow");
+    DragToZero("mirror floor");
+    EXPECT_FALSE(settings.IFX_MirrorEnabled);
+    EXPECT_FALSE(IsLit("shadow panel/light"));
+    EXPECT_FALSE(IsLit("mirror floor panel/mirror"));
+    DragTo("mirror floor", 0.5F);
+    EXPECT_TRUE(IsLit("mirror floor panel/mirror"));
+    Press("shadow panel/light");
+    EXPECT_FALSE(settings.IFX_ShadowStrengthEnabled) << "the button only shows";
+    Close();
+
+    Press("Tools/reset");
+    Press("Tools/scene");
+    EXPECT_TRUE(IsLit("shadow panel/light"));
+    Press("scene panel/sky");
+    EXPECT_FALSE(FindByName("light"));
+    EXPECT_FALSE(FindByName("mirror"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "app/interface/StudioPanels.h"
 
+#include <array>
+#include <optional>
+
 #include "app/stage/ColorGrades.h"
 #include "editor/project/AppModeController.h"
 #include "presentation/effects/controllers/IFXX_ColorGrading.h"
@@ -7,9 +10,8 @@
 #include "presentation/effects/controllers/IFXX_VignetteController.h"
 #include "presentation/effects/panels/IFXPanelColorGrades.h"
 #include "presentation/effects/panels/IFXPanelLayout.h"
+#include "presentation/effects/panels/IFXPanelLooks.h"
 #include "presentation/effects/panels/IFXPanelScene.h"
-#include "presentation/effects/panels/IFXPanelTiltShift.h"
-#include "presentation/effects/panels/IFXPanelVignette.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "settings/SettingsEnums.h"
@@ -76,12 +78,24 @@ Slider& AddSlider(Control<Panel> panel, std::string caption, float min, float ma
     return *slider;
 }
 
+/// The button of an effect that the scene panel tunes, lit while the effect is on.
+struct EffectButton {
+    const char* caption;
+    const char* icon;
+};
+
+/// A slider of the scene panel, after the button of its effect when it has one.
 template <class SubPanel, class Controller>
 SubPanel& AddSubPanel(const ModeCanvas& canvas, const Tile& tool, float row, const std::string& caption, float min,
-                      float max) {
-    const Widget card = AddCard(canvas, tool, caption + " panel", {.columns = 3, .shiftDown = 0.05F + 1.07F * row});
-    const Control<SubPanel> panel = card.Add<SubPanel>();
-    panel->m_Controller = FindComponent<Controller>();
+                      float max, std::optional<EffectButton> button = {}) {
+    const Placement placement{.columns = button ? 4 : 3, .shiftDown = 0.05F + 1.07F * row};
+    const Control<SubPanel> panel = AddCard(canvas, tool, caption + " panel", placement).Add<SubPanel>();
+    Controller& controller = *FindComponent<Controller>();
+    panel->m_Controller = controller;
+    if (button) {
+        controller.m_ControllerButton =
+            *AddTile(panel, button->caption, button->icon, [panel] { panel->OpenPanel(); }).button;
+    }
     panel->m_Slider = AddSlider(panel, caption, min, max, &SubPanel::SetValue);
     return *panel;
 }
@@ -99,8 +113,10 @@ void BuildScenePanel(const ModeCanvas& canvas) {
     panel->m_SceneNoGridButton = addMode("plain", "crop_square", eEnvironmentMode::NoGrid);
     panel->m_SceneGridButton = addMode("grid", "grid_on", eEnvironmentMode::Grid);
     panel->m_SceneEnvironmentButton = addMode("sky", "filter_drama", eEnvironmentMode::Skybox);
-    panel->m_IFXPanelShadows = AddSubPanel<IFXPanelShadows, IFXX_ShadowStrength>(canvas, tool, 1, "shadow", 0, 0.6F);
-    panel->m_IFXPanelMirror = AddSubPanel<IFXPanelMirror, IFXX_MirrorController>(canvas, tool, 2, "mirror floor", 0, 1);
+    panel->m_IFXPanelShadows = AddSubPanel<IFXPanelShadows, IFXX_ShadowStrength>(canvas, tool, 1, "shadow", 0, 0.6F,
+                                                                                 EffectButton{"light", "wb_sunny"});
+    panel->m_IFXPanelMirror = AddSubPanel<IFXPanelMirror, IFXX_MirrorController>(canvas, tool, 2, "mirror floor", 0, 1,
+                                                                                 EffectButton{"mirror", "flip"});
     panel->m_IFXPanelSkyBox = AddSubPanel<IFXPanelSkyBox, IFXX_Background>(canvas, tool, 1, "sky blur", 0.45F, 0.6F);
 }
 
@@ -123,24 +139,35 @@ void BuildGradePanel(const ModeCanvas& canvas) {
     panel->m_GradeBlendSlider = AddSlider(panel, "strength", 0, 1, &IFXPanelColorGrades::SetGradeBlendTargetAccessor);
 }
 
-void BuildTiltShiftPanel(const ModeCanvas& canvas) {
-    auto& tiltShift = *FindComponent<IFXX_TiltShiftController>();
-    const Tile tool = AddEffectTool(canvas, "tilt shift", "blur_on", tiltShift);
-    const auto panel = AddPanel<IFXPanelTiltShift>(canvas, tool, tiltShift, {.columns = 5});
-    panel->m_IFXX_TiltShiftController = tiltShift;
-    panel->m_TiltButton = *AddTile(panel, "band", "view_day", [panel] { panel->Set_TiltShiftMode(); }).button;
-    panel->m_IrisButton = *AddTile(panel, "iris", "blur_circular", [panel] { panel->Set_IrisShiftMode(); }).button;
-    panel->m_BlurAreaSlider = AddSlider(panel, "blur", 0, 15, &IFXPanelTiltShift::SetBlurAreaAccessor);
-}
+/// What a panel of two looks and an amount shows, and what its controls call.
+template <class Panel>
+struct LooksPanelTexts {
+    const char* caption;
+    const char* icon;
+    const char* amount;
+    float maximum;
+    void (Panel::*setAmount)(float);
+};
 
-void BuildVignettePanel(const ModeCanvas& canvas) {
-    auto& vignette = *FindComponent<IFXX_VignetteController>();
-    const Tile tool = AddEffectTool(canvas, "vignette", "vignette", vignette);
-    const auto panel = AddPanel<IFXPanelVignette>(canvas, tool, vignette, {.columns = 5});
-    panel->m_IFXX_VignetteController = vignette;
-    panel->m_BlackButton = *AddTile(panel, "dark", "dark_mode", [panel] { panel->SetVignetteBlack(); }).button;
-    panel->m_WhiteButton = *AddTile(panel, "light", "light_mode", [panel] { panel->SetVignetteWhite(); }).button;
-    panel->m_VignetteAmountSlider = AddSlider(panel, "amount", 0, 0.4F, &IFXPanelVignette::SetIntensityAccessor);
+template <class Panel>
+struct LookTile {
+    const char* caption;
+    const char* icon;
+    void (Panel::*choose)();
+};
+
+template <class Panel>
+void BuildLooksPanel(const ModeCanvas& canvas, const LooksPanelTexts<Panel>& texts,
+                     const std::array<LookTile<Panel>, 2>& looks) {
+    auto& controller = *FindComponent<typename Panel::Controller>();
+    const Tile tool = AddEffectTool(canvas, texts.caption, texts.icon, controller);
+    const auto panel = AddPanel<Panel>(canvas, tool, controller, {.columns = 5});
+    panel->m_Controller = controller;
+    for (int index = 0; const auto& [caption, icon, choose] : looks) {
+        panel->m_LookButtons.at(index++) =
+            *AddTile(panel, caption, icon, [panel, choose] { ((*panel).*choose)(); }).button;
+    }
+    panel->m_AmountSlider = AddSlider(panel, texts.amount, 0, texts.maximum, texts.setAmount);
 }
 
 /// It plays at once, because its first moment is an empty stage.
@@ -155,8 +182,14 @@ void ToggleTimeLapse() {
 void BuildStudioPanels(const ModeCanvas& canvas) {
     BuildScenePanel(canvas);
     BuildGradePanel(canvas);
-    BuildTiltShiftPanel(canvas);
-    BuildVignettePanel(canvas);
+    using TiltShift = IFXPanelTiltShift;
+    BuildLooksPanel<TiltShift>(canvas, {"tilt shift", "blur_on", "blur", 15, &TiltShift::SetBlurAreaAccessor},
+                               {{{"band", "view_day", &TiltShift::Set_TiltShiftMode},
+                                 {"iris", "blur_circular", &TiltShift::Set_IrisShiftMode}}});
+    using Vignette = IFXPanelVignette;
+    BuildLooksPanel<Vignette>(
+        canvas, {"vignette", "vignette", "amount", 0.4F, &Vignette::SetIntensityAccessor},
+        {{{"dark", "dark_mode", &Vignette::SetVignetteBlack}, {"light", "light_mode", &Vignette::SetVignetteWhite}}});
 
     const Tile timeLapse = canvas.AddTool("time lapse", Sprite::FromIcon("timelapse"), ToggleTimeLapse);
     KeepUpdated(timeLapse.button, [timeLapse] {

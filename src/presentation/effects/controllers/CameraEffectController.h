@@ -18,6 +18,12 @@ public:
         SetQualityForRealtime();
         ApplyStoredLook();
     }
+    /// Switches the effect off, and stores the look of a reset.
+    void ResetEffect() final {
+        StoreOff();
+        StoreResetLook();
+        ValidateEffect();
+    }
     void DisableEffect(bool isPhotostudio) final {
         if (isPhotostudio) SwitchEffect(false);
     }
@@ -46,13 +52,32 @@ protected:
         SwitchEffect(IsStoredOn());
         ShowActiveIcon(IsStoredOn());
     }
+    virtual void ApplyStoredLook() = 0;
 
     Kiln::Ref<Effect> m_Effect;
 
 private:
     virtual bool IsStoredOn() const = 0;
     virtual void StoreOff() = 0;
-    virtual void ApplyStoredLook() = 0;
+    /// What a reset stores besides switching the effect off.
+    virtual void StoreResetLook() {}
+};
+
+/// A camera effect whose amount also switches it: it is on while the amount is above 0.
+template <class Effect, float StudioLook::*Amount, bool StudioLook::*IsOn>
+class AmountEffectController : public CameraEffectController<Effect> {
+protected:
+    using Stored = StoredAmount<Amount, IsOn>;
+
+    /// Stores the amount, and shows it unless the effect cannot run here.
+    void SetAmount(float amount) {
+        Stored::Set(amount);
+        if (this->CheckSupport()) this->ApplyStoredLook();
+    }
+
+private:
+    bool IsStoredOn() const final { return Stored::IsSwitchedOn(); }
+    void StoreOff() final { Stored::SwitchOff(); }
 };
 
 }  // namespace Orivale3D::DesignStudio::IFX

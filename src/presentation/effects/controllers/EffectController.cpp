@@ -8,7 +8,7 @@ namespace Orivale3D::DesignStudio::IFX {
 
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 
-TarvanicStudios::Features::ApplicationSettings::CustomSettingsAsset& EffectController::Settings() {
+StudioLook& StoredStudioLook() {
     return CustomSettings::Settings();
 }
 

@@ -30,11 +30,6 @@ void IFXX_ColorGrading::SetGradeBlendTarget(float strength) const {
     m_Effect->m_BlendAmount = 1 - strength;
 }
 
-void IFXX_ColorGrading::ResetEffect() {
-    StoreOff();
-    ValidateEffect();
-}
-
 void IFXX_ColorGrading::SetQualityForRealtime() {
     if (m_Effect) m_Effect->m_Quality = ColorGradeEffect::Quality::Standard;
 }

@@ -20,7 +20,6 @@ public:
     /// For developers: saves a screenshot in every grade.
     Kiln::Routine ProduceThumbnailIcons();
 
-    void ResetEffect() override;
     void SetQualityForScreenshot() override { SetQualityForRealtime(); }
     void SetQualityForRealtime() override;
 

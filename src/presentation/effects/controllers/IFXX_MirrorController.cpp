@@ -5,21 +5,14 @@
 
 namespace Orivale3D::DesignStudio::IFX {
 
-float IFXX_MirrorController::mirrorIntensityAccessor() const {
-    return Settings().IFX_MirrorIntensity;
-}
-
-void IFXX_MirrorController::SetMirrorIntensityAccessor(float intensity) const {
-    Settings().IFX_MirrorIntensity = intensity;
-    Settings().IFX_MirrorEnabled = intensity > 0;
+void IFXX_MirrorController::ApplyAmount(float intensity, bool isOn) const {
     m_PlanarMirror->SetReflectionStrength(intensity);
-    SwitchMirror(intensity > 0);
-    TintButton(intensity > 0);
+    SwitchMirror(isOn);
 }
 
 void IFXX_MirrorController::ValidateEffect() {
     OfferButton(true);
-    SetMirrorIntensityAccessor(Settings().IFX_MirrorIntensity);
+    SetMirrorIntensityAccessor(Stored::Get());
     SetQualityForRealtime();
 }
 
@@ -41,7 +34,7 @@ void IFXX_MirrorController::DisableEffect(bool isPhotostudio) {
 }
 
 void IFXX_MirrorController::RestoreEffect(bool isPhotostudio) {
-    if (isPhotostudio) SwitchMirror(Settings().IFX_MirrorEnabled);
+    if (isPhotostudio) SwitchMirror(Stored::IsSwitchedOn());
 }
 
 void IFXX_MirrorController::SwitchMirror(bool on) const {

@@ -7,10 +7,11 @@ class PlanarMirror;
 namespace Orivale3D::DesignStudio::IFX {
 
 /// Sets how strongly the ground mirrors the design. At 0 the mirror is off.
-class IFXX_MirrorController : public EffectController {
+class IFXX_MirrorController
+    : public AmountController<&StudioLook::IFX_MirrorIntensity, &StudioLook::IFX_MirrorEnabled> {
 public:
-    float mirrorIntensityAccessor() const;
-    void SetMirrorIntensityAccessor(float intensity) const;
+    float mirrorIntensityAccessor() const { return Stored::Get(); }
+    void SetMirrorIntensityAccessor(float intensity) const { SetAmount(intensity); }
 
     void ValidateEffect() override;
     void ResetEffect() override;
@@ -24,6 +25,7 @@ public:
 private:
     void OnDisable() override { SwitchMirror(false); }
 
+    void ApplyAmount(float intensity, bool isOn) const override;
     void SwitchMirror(bool on) const;
 };
 

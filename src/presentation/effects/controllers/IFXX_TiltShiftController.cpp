@@ -1,19 +1,6 @@
 #include "presentation/effects/controllers/IFXX_TiltShiftController.h"
 
-#include "settings/CustomSettings.h"
-
 namespace Orivale3D::DesignStudio::IFX {
-
-float IFXX_TiltShiftController::blurAreaAccessor() const {
-    return Settings().IFX_TiltShiftBlurArea;
-}
-
-void IFXX_TiltShiftController::SetBlurAreaAccessor(float area) {
-    Settings().IFX_TiltShiftBlurArea = area;
-    if (!CheckSupport()) return;
-    Settings().IFX_TiltShiftEnabled = area > 0;
-    ApplyStoredLook();
-}
 
 TiltShiftEffect::Mode IFXX_TiltShiftController::tiltShiftMode() const {
     return Settings().IFX_TiltShiftModeB;
@@ -23,20 +10,10 @@ void IFXX_TiltShiftController::SetTiltShiftMode(TiltShiftEffect::Mode mode) cons
     m_Effect->m_Mode = Settings().IFX_TiltShiftModeB = mode;
 }
 
-void IFXX_TiltShiftController::ResetEffect() {
-    StoreOff();
+void IFXX_TiltShiftController::StoreResetLook() {
     Settings().IFX_TiltShiftModeB = TiltShiftEffect::Mode::TiltShiftMode;
     Settings().IFX_TiltShiftBlurArea = 3;
     Settings().IFX_TiltShiftMaxBlurSize = 5;
-    ValidateEffect();
-}
-
-bool IFXX_TiltShiftController::IsStoredOn() const {
-    return Settings().IFX_TiltShiftEnabled;
-}
-
-void IFXX_TiltShiftController::StoreOff() {
-    Settings().IFX_TiltShiftEnabled = false;
 }
 
 void IFXX_TiltShiftController::ApplyStoredLook() {

@@ -6,20 +6,19 @@
 namespace Orivale3D::DesignStudio::IFX {
 
 /// Tunes the tilt shift. A blur area of 0 switches it off.
-class IFXX_TiltShiftController : public CameraEffectController<TiltShiftEffect> {
+class IFXX_TiltShiftController : public AmountEffectController<TiltShiftEffect, &StudioLook::IFX_TiltShiftBlurArea,
+                                                               &StudioLook::IFX_TiltShiftEnabled> {
 public:
-    float blurAreaAccessor() const;
-    void SetBlurAreaAccessor(float area);
+    float blurAreaAccessor() const { return Stored::Get(); }
+    void SetBlurAreaAccessor(float area) { SetAmount(area); }
     TiltShiftEffect::Mode tiltShiftMode() const;
     void SetTiltShiftMode(TiltShiftEffect::Mode mode) const;
 
-    void ResetEffect() override;
     void SetQualityForScreenshot() override { SetQuality(TiltShiftEffect::Quality::High, 0); }
     void SetQualityForRealtime() override { SetQuality(TiltShiftEffect::Quality::Normal, 1); }
 
 private:
-    bool IsStoredOn() const override;
-    void StoreOff() override;
+    void StoreResetLook() override;
     void ApplyStoredLook() override;
 
     void SetQuality(TiltShiftEffect::Quality quality, int downsample) const;

@@ -6,18 +6,17 @@
 namespace Orivale3D::DesignStudio::IFX {
 
 /// Tunes the vignette. An intensity of 0 switches it off.
-class IFXX_VignetteController : public CameraEffectController<VignetteSimple> {
+class IFXX_VignetteController
+    : public AmountEffectController<VignetteSimple, &StudioLook::IFX_VignetteAmount, &StudioLook::IFX_VignetteEnabled> {
 public:
-    float intensityAccessor() const;
-    void SetIntensityAccessor(float intensity);
-    bool vignetteIsBlackAccessor() const;
+    float intensityAccessor() const { return Stored::Get(); }
+    void SetIntensityAccessor(float intensity) { SetAmount(intensity); }
+    bool vignetteIsBlackAccessor() const { return Settings().IFX_VignetteIsBlack; }
     void SetVignetteIsBlackAccessor(bool isBlack) const;
 
-    void ResetEffect() override;
-
 private:
-    bool IsStoredOn() const override;
-    void StoreOff() override;
+    /// Not the amount of fresh settings.
+    void StoreResetLook() override;
     void ApplyStoredLook() override;
 };
 
