@@ -111,8 +111,8 @@ TEST_F(EffectPanels, OpeningAPanelLeavesAnEffectThatIsOffAlone) {
     struct Case {
         const char* tool;
         const char* slider;
-        float CustomSettingsAsset::*amount;
-        bool CustomSettingsAsset::*isOn;
+        float CustomSettingsAsset::* amount;
+        bool CustomSettingsAsset::* isOn;
         float afterReset;
     };
     const Case cases[] = {

@@ -64,7 +64,7 @@ private:
 };
 
 /// A camera effect whose amount also switches it: it is on while the amount is above 0.
-template <class Effect, float StudioLook::*Amount, bool StudioLook::*IsOn>
+template <class Effect, float StudioLook::* Amount, bool StudioLook::* IsOn>
 class AmountEffectController : public CameraEffectController<Effect> {
 protected:
     using Stored = StoredAmount<Amount, IsOn>;

@@ -18,7 +18,7 @@ StudioLook& StoredStudioLook();
 
 /// An effect's amount in the settings, with the flag that says whether the effect is on: exactly while the amount is
 /// above 0.
-template <float StudioLook::*Amount, bool StudioLook::*IsOn>
+template <float StudioLook::* Amount, bool StudioLook::* IsOn>
 struct StoredAmount {
     static float Get() { return StoredStudioLook().*Amount; }
     static bool IsSwitchedOn() { return StoredStudioLook().*IsOn; }
@@ -59,7 +59,7 @@ private:
 };
 
 /// The controller of an effect that one stored amount tunes and switches.
-template <float StudioLook::*Amount, bool StudioLook::*IsOn>
+template <float StudioLook::* Amount, bool StudioLook::* IsOn>
 class AmountController : public EffectController {
 protected:
     using Stored = StoredAmount<Amount, IsOn>;
