@@ -34,6 +34,12 @@ TEST_F(DeveloperMenu, ControlOpensItAndItReopensOnTheLastPanel) {
     EXPECT_TRUE(OverlayUser::Find("IsDebugBuild"));
 }
 
+TEST_F(DeveloperMenu, TheManagerIsUpdatedFirstAndTheMenuLast) {
+    const auto* menu = Kiln::FindComponent<DevPanel_Menu>(Kiln::Search::IncludeInactive);
+    EXPECT_EQ(DevPanelSystemManager::Instance()->ExecutionOrder(), -9500);
+    EXPECT_EQ(menu->ExecutionOrder(), 9700);
+}
+
 class DeveloperMenuOnATablet : public DeveloperMenu {
 protected:
     DeveloperMenuOnATablet() : DeveloperMenu(Kiln::Device::Tablet()) {}

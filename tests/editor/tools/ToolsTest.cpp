@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/DesignerTags.h"
 #include "editor/project/TrophyProject.h"
 #include "editor/project/UndoSystem.h"
 #include "editor/shapes/PlatonicDatabase.h"
 #include "editor/tools/EnumEventAssets.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/pipeline/RenderLists.h"
 #include "presentation/stage/CameraPostRender.h"
 #include "support/DesignerApp.h"
 #include "support/Near.h"
@@ -124,6 +128,36 @@ TEST_F(DesignerTools, TheCombinerMergesSixteenAtATime) {
     EXPECT_EQ(
         Design().GetCombinerInfo(),
         "CombinerMk2: PrimitiveCache: 0  Vertices: 0\nContainer: 0  Primitives: 17  Vertices: 1164  Dirty: False\n");
+}
+
+TEST_F(DesignerTools, TheStaticCombinerDrawsEachContainerAsOneAndAtomsArePickedAsBefore) {
+    Settings().EnableStaticCombiner = true;
+    const auto drawnTriangles = [] {
+        int triangles = 0, draws = 0;
+        for (const Kiln::MeshRenderer* renderer : Kiln::RenderLists::Get().Renderers()) {
+            if (renderer->Object().Layer() != DesignerLayers::kPrimitivesCreation) continue;
+            triangles += renderer->SharedMesh()->IndexCount() / 3;
+            ++draws;
+        }
+        return std::pair{triangles, draws};
+    };
+    const auto designTriangles = [] {
+        int triangles = 0;
+        for (const AtomElement* atom : Atoms())
+            triangles += atom->GetComponent<Kiln::MeshRenderer>()->SharedMesh()->IndexCount() / 3;
+        return triangles;
+    };
+    BuildTower();
+    for (int i = 0; i < 14; ++i) Attach(*Atoms().back(), kCubeTop);
+    Wait(0.1);
+    EXPECT_EQ(drawnTriangles(), std::pair(designTriangles(), 2));  // the container and the one atom still cached
+    for (const AtomElement* atom : Atoms()) EXPECT_TRUE(atom->GetComponent<Kiln::MeshRenderer>()->IsEnabled());
+
+    Use(Tool::Erase, Side(1));
+    Wait(0.1);
+    EXPECT_EQ(Atoms().size(), 16u);
+    EXPECT_EQ(drawnTriangles(), std::pair(designTriangles(), 2));
+    EXPECT_EQ(CountLogged("Does not exist") + CountLogged("already exists"), 0);
 }
 
 TEST_F(DesignerTools, AfterAnyEditsEveryAtomIsDrawnOnceWhereItStands) {
