@@ -52,6 +52,9 @@ void SetProperties(float fontSize, bool autoScale) {
         style->margin = Insets::All(QuarterFont());
     }
     skin.box.fontSize = skin.sliderThumb.fontSize = StyleColorChip().fontSize = height;
+    // A drop-down header's " +" has a width of six quarter fonts, so the insets around its text follow the font too.
+    StyleDropDownButton().padding.left = QuarterFont();
+    StyleDropDownButton().padding.right = 0;
 
     skin.slider.fixedHeight = skin.sliderThumb.fixedHeight = FontHeight() + 2;
     skin.sliderThumb.fixedWidth = 2 * FontHeight();
