@@ -7,6 +7,7 @@
 #include "devtools/widgets/FramerateOverlay.h"
 #include "devtools/widgets/WidgetStyles.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/QualitySettings.h"
 #include "presentation/capture/ScreenShotManager.h"
 #include "settings/storage/ObjectToSettings.h"
@@ -32,6 +33,32 @@ TEST_F(DeveloperMenu, ControlOpensItAndItReopensOnTheLastPanel) {
     m_App.PressKey(Kiln::Key::LeftControl);
     m_App.Skip(2);
     EXPECT_TRUE(OverlayUser::Find("IsDebugBuild"));
+}
+
+TEST_F(DeveloperMenu, TheManagerIsUpdatedFirstAndTheMenuLast) {
+    const auto* menu = Kiln::FindComponent<DevPanel_Menu>(Kiln::Search::IncludeInactive);
+    EXPECT_EQ(DevPanelSystemManager::Instance()->ExecutionOrder(), -9500);
+    EXPECT_EQ(menu->ExecutionOrder(), 9700);
+}
+
+class DeveloperMenuOnAPhone : public DeveloperMenu {
+protected:
+    DeveloperMenuOnAPhone() : DeveloperMenu(Kiln::Device::Phone()) {}
+};
+
+TEST_F(DeveloperMenu, PanelsTakeTheirUsualShape) {
+    const DevPanelSystemManager& manager = *DevPanelSystemManager::Instance();
+    EXPECT_TRUE(manager.m_AutoScale);
+    EXPECT_EQ(manager.m_DevPanelWidthScale, 1);
+    EXPECT_EQ(manager.m_PanelRectRatio, kDefaultPanelRectRatio);
+    EXPECT_EQ(manager.m_PanelSplits, kDefaultPanelSplits);
+}
+
+TEST_F(DeveloperMenuOnAPhone, PanelsKeepClearOfTheCutOut) {
+    const Kiln::Rect ratio = DevPanelSystemManager::Instance()->m_PanelRectRatio;
+    EXPECT_FLOAT_EQ(ratio.x * Kiln::Screen::Size().x, Kiln::Screen::SafeArea().x + 0.02F * Kiln::Screen::Size().x);
+    EXPECT_FLOAT_EQ(ratio.x + ratio.width, 0.98F);
+    EXPECT_EQ(ratio.y, kDefaultPanelRectRatio.y);
 }
 
 class DeveloperMenuOnATablet : public DeveloperMenu {

@@ -3,6 +3,7 @@
 #include "devtools/widgets/IMGUISupportFunctions.h"
 #include "devtools/widgets/IMGUIWidgets.h"
 #include "devtools/widgets/IMGUIWidgets_DropDownMenu.h"
+#include "devtools/widgets/WidgetStyles.h"
 #include "engine/imgui/Drawer.h"
 #include "support/OverlayUser.h"
 #include "support/TestApp.h"
@@ -36,6 +37,14 @@ protected:
     TestApp m_App;
     OverlayUser m_User{m_App};
 };
+
+TEST_F(Widgets, ADropDownHeadersPlusFitsItsButtonAtEveryFontHeight) {
+    for (const int fontSize : {8, 10, 15, 16, 23, 36, 64}) {
+        SCOPED_TRACE(fontSize);
+        WidgetStyles::SetProperties(static_cast<float>(fontSize), false);
+        EXPECT_LE(CalcGuiTextSize(WidgetStyles::StyleDropDownButton(), " +").x, 6 * QuarterFont());
+    }
+}
 
 TEST_F(Widgets, UntouchedValuesSettleAtOnceAndNeverDrift) {
     std::array powers{4096, 5, 0, -3};

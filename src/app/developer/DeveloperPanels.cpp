@@ -23,7 +23,7 @@
 #include "devtools/panels/tools/DevPanel_Screenshot.h"
 #include "devtools/widgets/FramerateOverlay.h"
 #include "engine/imgui/ErrorConsole.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "settings/Configuration.h"
 #include "ui/panels/UIBlocker.h"
@@ -49,12 +49,20 @@ Kiln::SceneObject& BlockerCanvas(Kiln::Transform* parent) {
     return canvas.Object();
 }
 
+/// The panels' usual place, narrowed by a cut-out at either side of the screen, where no text could be read.
+Kiln::Rect PanelRectRatioClearOfCutOuts() {
+    const Kiln::Vector2 screen = Kiln::Screen::Size();
+    const Kiln::Rect safe = Kiln::Screen::SafeArea();
+    const float left = safe.x / screen.x;
+    const float right = 1 - safe.XMax() / screen.x;
+    Kiln::Rect ratio = kDefaultPanelRectRatio;
+    ratio.x += left;
+    ratio.width -= left + right;
+    return ratio;
+}
+
 void AddMenu(Kiln::SceneObject& object) {
-    auto& manager = object.AddComponent<DevPanelSystemManager>();
-    manager.m_AutoScale = false;
-    manager.m_DevPanelWidthScale = Kiln::Device::Current().IsMobile() ? 0.9F : 0.7F;
-    manager.m_PanelRectRatio = {0.05F, 0.02F, 0.95F, 0.93F};
-    manager.m_PanelSplits = {0.36F, 0.11F, 0.53F};
+    object.AddComponent<DevPanelSystemManager>().m_PanelRectRatio = PanelRectRatioClearOfCutOuts();
     object.AddComponent<DevPanel_Menu>().m_UIBlockerCanvasBlueprint = BlockerCanvas;
 }
 

@@ -8,6 +8,7 @@
 #include "editor/strings/GalleryStrings.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "settings/CustomSettings.h"
+#include "settings/shell/ApplicationUtilities.h"
 #include "ui/layout/GridLayoutGroupCellAutoSize.h"
 #include "ui/popups/DialogWithButtons.h"
 
@@ -15,6 +16,7 @@ namespace Tarvanic::Orivale::Gallery {
 namespace {
 
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
+using TarvanicStudios::Features::ApplicationUtilities::ApplicationRemoveUnusedAssets;
 namespace GalleryStrings = ::Orivale::LangaugeStrings::GalleryStrings;
 
 constexpr float kConstructionDelay = 0.4F;
@@ -63,6 +65,7 @@ void TrophyGallery::DepopulateGallery() {
     for (const auto cards = m_ContentTransform->Children(); const Kiln::Transform* card : cards) {
         Kiln::DestroyNow(card->Object());
     }
+    ApplicationRemoveUnusedAssets::ForceFreeMemory();
 }
 
 void TrophyGallery::OpenProjectDesign(int fileIndex) {

@@ -14,11 +14,13 @@
 #include "foundation/time/UniversalDateTime.h"
 #include "presentation/capture/ScreenShotManager.h"
 #include "settings/CustomSettings.h"
+#include "settings/shell/ApplicationUtilities.h"
 #include "ui/popups/PanelSharingCameraBlocker.h"
 
 namespace Tarvanic::Orivale::IO {
 
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
+using TarvanicStudios::Features::ApplicationUtilities::ApplicationRemoveUnusedAssets;
 namespace Strings = ::Orivale::LangaugeStrings::SharingLangStrings;
 
 void NativeSharingController::OnCreate() {
@@ -116,6 +118,7 @@ void NativeSharingController::FinishedScreenSharingProcessMobile() {
 
 void NativeSharingController::ReleaseMemory() {
     std::exchange(m_ImageData, {});
+    ApplicationRemoveUnusedAssets::ForceFreeMemory();
 }
 
 void NativeSharingController::CreateUIBlocker() {

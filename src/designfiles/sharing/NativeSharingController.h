@@ -29,6 +29,8 @@ public:
 
     void ShareFileViaMail(const std::string& path);
     void StartScreenshotSharingProcess();
+    /// Drops the captured picture and frees what no longer holds memory.
+    void ReleaseMemory();
 
 private:
     void OnCreate() override;
@@ -41,7 +43,6 @@ private:
     void ShowShareSheet(Kiln::Vector2 anchor);
     void OnAutoCloseFunction();
     void FinishedScreenSharingProcessMobile();
-    void ReleaseMemory();
     void CreateUIBlocker();
     void DestroyUIBlocker();
 

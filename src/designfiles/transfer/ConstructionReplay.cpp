@@ -1,6 +1,7 @@
 #include "designfiles/transfer/ConstructionReplay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/ImportJob.h"
@@ -55,6 +56,11 @@ ConstructionReplay::ConstructionReplay(TarvanicStudios::Orivale::AtomBehaviours:
 }
 
 ConstructionReplay::~ConstructionReplay() {
+    RestoreTiming();
+}
+
+void ConstructionReplay::RestoreTiming() {
+    if (std::exchange(m_TimingRestored, true)) return;
     Kiln::Time::SetCaptureRate(0);
     Settings().InitTimeFactors();
     Settings().CameraZoomLerpSpeed = Settings().CameraPosLerpSpeed = 4;
@@ -81,10 +87,12 @@ Kiln::Routine ConstructionReplay::Build(ImportJob& job) {
         co_await Kiln::NextFrame{};
         co_await Orbit(Settings().WatchPerFrameSecondsDelay, false);
     }
+    job.ReadAtom_End();
 }
 
 Kiln::Routine ConstructionReplay::Admire() {
     co_await Orbit(Settings().WatchPerFrameEndDelay, true);
+    RestoreTiming();
     const int rate = Settings().WatchFixedFramerate;
     Kiln::Log::Info("Watch Construction Complete: Frames: {}  Length(s): {}  - Render Time: {}  File: {}",
                     m_FrameNumber, rate != 0 ? m_FrameNumber / rate : 0,

@@ -26,9 +26,9 @@ public:
     ConstructionReplay(const ConstructionReplay&) = delete;
     ConstructionReplay& operator=(const ConstructionReplay&) = delete;
 
-    /// Reads the whole job. A touch hurries it.
+    /// Reads the whole job and completes its atoms. A touch hurries it.
     Kiln::Routine Build(ImportJob& job);
-    /// Goes on orbiting the finished design for a while.
+    /// Goes on orbiting the finished design for a while, then gives time back its usual pace and logs the replay.
     Kiln::Routine Admire();
 
 private:
@@ -36,12 +36,14 @@ private:
     void ShowStartView() const;
     void FitView() const;
     void CaptureFrame();
+    void RestoreTiming();
 
     Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomManager> m_AtomManager;
     Kiln::Ref<Interaction::CameraController> m_Camera;
     std::string m_FrameFolder;
     double m_StartTime;
     int m_FrameNumber = 0;
+    bool m_TimingRestored = false;
 };
 
 }  // namespace Tarvanic::Orivale::IO

@@ -64,7 +64,6 @@ Kiln::Routine TrophyBinaryImport::ImportAsReplay() {
         co_await replay.Build(*m_Job);
         co_await replay.Admire();
     }
-    m_Job->ReadAtom_End();
     Report(m_Job->Result());
 }
 

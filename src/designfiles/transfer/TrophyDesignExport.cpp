@@ -1,6 +1,7 @@
 #include "designfiles/transfer/TrophyDesignExport.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -58,12 +59,14 @@ Bytes TrophyDesignExport::ExportForUndo(Kiln::Transform& root) {
 }
 
 Kiln::Status TrophyDesignExport::Export(Kiln::Transform& root, bool isShuttingDown, bool isClosing,
-                                        const std::function<Kiln::Status(const Bytes&)>& write) {
+                                        const std::function<Kiln::Status(const Bytes&)>& write,
+                                        const std::function<void(const Bytes&)>& afterSaving) {
     Bytes design;
     if (!ExportCreationToBytes(design, root, isShuttingDown, isClosing))
         return Kiln::Status::Failure("The design is empty");
     Kiln::Status written = write(design);
     StopWatchTimer::AddTimestamp("SavedToFile");
+    if (afterSaving) afterSaving(design);
     return written;
 }
 
@@ -82,11 +85,13 @@ Kiln::Status TrophyDesignExport::ExportToLocalFileXML(const std::string& fileNam
 
 Kiln::Status TrophyDesignExport::ExportAsSubmission(const std::string& fileName, Kiln::Transform& root,
                                                     bool isShuttingDown, bool isClosing, std::string& base64Output) {
-    return Export(root, isShuttingDown, isClosing, [&](const Bytes& design) {
-        base64Output = TarvanicStudios::Core::Base64::Encode(design);
-        StopWatchTimer::AddTimestamp("Convert Base64");
-        return ExportTrophyToFile::ExportTrophyToBinaryFile(fileName, design);
-    });
+    return Export(
+        root, isShuttingDown, isClosing,
+        [&](const Bytes& design) { return ExportTrophyToFile::ExportTrophyToBinaryFile(fileName, design); },
+        [&](const Bytes& design) {
+            base64Output = TarvanicStudios::Core::Base64::Encode(design);
+            StopWatchTimer::AddTimestamp("Convert Base64");
+        });
 }
 
 Bytes TrophyDesignExport::CreateFileThumbnail(bool isShuttingDown, bool isClosing, int quality) {
@@ -101,11 +106,15 @@ Bytes TrophyDesignExport::CreateFileThumbnail(bool isShuttingDown, bool isClosin
 }
 
 Bytes TrophyDesignExport::CreateSubmissionImage(int dimension, ImageFileFormat format, int quality) {
-    StopWatchTimer::Reset();  // a second picture would repeat the checkpoint's title
+    // The picture is timed within the run of the export before it, so the stop-watch goes on.
     m_ScreenShotManager->RenderMode_SubmissionScreenshotSetup();
     Bytes picture = PhotographFourViews(*m_ScreenShotManager, dimension, format, quality);
     m_ScreenShotManager->RenderMode_SubmissionScreenshotRestore();
-    StopWatchTimer::AddTimestamp(fmt::format("PreviewImage_{}_{}_{}", dimension, EnumName(format), quality));
+    try {
+        StopWatchTimer::AddTimestamp(fmt::format("PreviewImage_{}_{}_{}", dimension, EnumName(format), quality));
+    } catch (const std::invalid_argument&) {
+        // A second such picture in one run keeps the first one's checkpoint, and the picture is not lost.
+    }
     return picture;
 }
 

@@ -50,9 +50,11 @@ public:
 private:
     void OnCreate() override;
 
-    /// Makes the design file and, unless the design is empty, hands it to `write`.
+    /// Makes the design file and, unless the design is empty, hands it to `write` and, once it is saved, to
+    /// `afterSaving`.
     Kiln::Status Export(Kiln::Transform& root, bool isShuttingDown, bool isClosing,
-                        const std::function<Kiln::Status(const std::vector<std::uint8_t>&)>& write);
+                        const std::function<Kiln::Status(const std::vector<std::uint8_t>&)>& write,
+                        const std::function<void(const std::vector<std::uint8_t>&)>& afterSaving = {});
 
     Kiln::Ref<ScreenShotManager> m_ScreenShotManager;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/panels/DevPanel_PanelBase.h"
+#include "foundation/ExecutionOrder.h"
 
 namespace TarvanicStudios::Features::DeveloperPanels {
 
@@ -16,6 +17,7 @@ public:
     void OpenMenu();
     void CloseMenu();
     bool isPanelOpen() const;
+    int ExecutionOrder() const override { return ExecutionIndex::kDevPanelSystemManager; }
 
     /// Sets the width of all panels, within what stays usable and on the screen.
     static void SetPanelWidth(float pixels);

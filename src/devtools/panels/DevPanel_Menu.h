@@ -6,6 +6,7 @@
 #include "devtools/panels/DevPanel_PanelBase.h"
 #include "devtools/widgets/IMGUIWidgets_DropDownMenu.h"
 #include "engine/scene/Scene.h"
+#include "foundation/ExecutionOrder.h"
 
 namespace TarvanicStudios::Features::DeveloperPanels {
 
@@ -15,6 +16,7 @@ public:
     DevPanel_Menu();
 
     void CloseMenu();
+    int ExecutionOrder() const override { return ExecutionIndex::kDevPanel_Menu; }
 
     int m_DropDownMaxVisible = 10;
     /// Kept while the menu is closed.

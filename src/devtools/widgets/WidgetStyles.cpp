@@ -14,8 +14,6 @@ using Kiln::Gui::Insets;
 using Kiln::Gui::Skin;
 using Kiln::Gui::Style;
 
-constexpr std::size_t kNamedStyles = 10;
-
 Kiln::Static<std::optional<float>> s_DevPanelWidth;
 
 Skin LoadOrPlain(std::string_view resourcePath) {
@@ -31,35 +29,8 @@ DeveloperSkin::DeveloperSkin() : Skin(LoadOrPlain("Skins/DeveloperPanel")) {
 
 DebugConsoleSkin::DebugConsoleSkin() : Skin(LoadOrPlain("Skins/DebugConsoleSkin")) {}
 
-Style& StyleColorChip() {
-    return m_DeveloperSkin->custom[0];
-}
-Style& StyleBoxDark() {
-    return m_DeveloperSkin->custom[1];
-}
-Style& StyleDropDownButton() {
-    return m_DeveloperSkin->custom[2];
-}
-Style& StyleLabelMarginLeft() {
-    return m_DeveloperSkin->custom[3];
-}
-Style& StyleLabelValueRight() {
-    return m_DeveloperSkin->custom[4];
-}
-Style& StyleLabelValueCenter() {
-    return m_DeveloperSkin->custom[5];
-}
-Style& StyleLabelInfoWrap() {
-    return m_DeveloperSkin->custom[6];
-}
-Style& StyleLabelAreaWrap() {
-    return m_DeveloperSkin->custom[7];
-}
-Style& StyleTextFieldCenter() {
-    return m_DeveloperSkin->custom[8];
-}
-Style& StyleButtonLeft() {
-    return m_DeveloperSkin->custom[9];
+Style& CustomStyle::operator()() const {
+    return m_DeveloperSkin->custom[index];
 }
 
 float& DevPanelWidth() {
@@ -81,6 +52,9 @@ void SetProperties(float fontSize, bool autoScale) {
         style->margin = Insets::All(QuarterFont());
     }
     skin.box.fontSize = skin.sliderThumb.fontSize = StyleColorChip().fontSize = height;
+    // A drop-down header's " +" has a width of six quarter fonts, so the insets around its text follow the font too.
+    StyleDropDownButton().padding.left = QuarterFont();
+    StyleDropDownButton().padding.right = 0;
 
     skin.slider.fixedHeight = skin.sliderThumb.fixedHeight = FontHeight() + 2;
     skin.sliderThumb.fixedWidth = 2 * FontHeight();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Static.h"
 #include "engine/imgui/Skin.h"
 
@@ -20,17 +22,25 @@ struct DebugConsoleSkin : Kiln::Gui::Skin {
 inline Kiln::Static<DeveloperSkin> m_DeveloperSkin;
 inline Kiln::Static<DebugConsoleSkin> m_DebugConsoleSkin;
 
+/// One of the developer skin's custom styles, named by its place in the skin.
+struct CustomStyle {
+    std::size_t index;
+    Kiln::Gui::Style& operator()() const;
+};
+
 /// A flat box in the colour of the tint.
-Kiln::Gui::Style& StyleColorChip();
-Kiln::Gui::Style& StyleBoxDark();
-Kiln::Gui::Style& StyleDropDownButton();
-Kiln::Gui::Style& StyleLabelMarginLeft();
-Kiln::Gui::Style& StyleLabelValueRight();
-Kiln::Gui::Style& StyleLabelValueCenter();
-Kiln::Gui::Style& StyleLabelInfoWrap();
-Kiln::Gui::Style& StyleLabelAreaWrap();
-Kiln::Gui::Style& StyleTextFieldCenter();
-Kiln::Gui::Style& StyleButtonLeft();
+inline constexpr CustomStyle StyleColorChip{0};
+inline constexpr CustomStyle StyleBoxDark{1};
+inline constexpr CustomStyle StyleDropDownButton{2};
+inline constexpr CustomStyle StyleLabelMarginLeft{3};
+inline constexpr CustomStyle StyleLabelValueRight{4};
+inline constexpr CustomStyle StyleLabelValueCenter{5};
+inline constexpr CustomStyle StyleLabelInfoWrap{6};
+inline constexpr CustomStyle StyleLabelAreaWrap{7};
+inline constexpr CustomStyle StyleTextFieldCenter{8};
+inline constexpr CustomStyle StyleButtonLeft{9};
+/// How many custom styles the developer skin has at least.
+inline constexpr std::size_t kNamedStyles = StyleButtonLeft.index + 1;
 
 inline constexpr Kiln::Color HeaderColor{1, 0.5F, 0};
 inline constexpr Kiln::Color WarningColor{1, 235 / 255.0F, 4 / 255.0F};

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Scene.h"
 #include "settings/CustomSettings.h"
 
@@ -54,7 +55,10 @@ void PrimitiveContainer::RemovePrimitive(int atomID, bool immediateRebuild) {
     const auto entry = m_ContainerSceneObjectTable.extract(atomID);
     if (!entry) return Kiln::Log::Warning("RemovePrimitive: Primitive Does Not Exist {}", atomID);
     const Member& atom = entry.mapped();
-    if (atom.renderer) atom.renderer->SetEnabled(true);
+    if (atom.renderer) {
+        atom.renderer->SetEnabled(true);
+        if (auto* batch = m_Renderer->GetComponent<Kiln::StaticBatch>()) batch->Remove(*atom.renderer);
+    }
     m_VertexCount -= atom.vertexCount;
     m_IsDirty = true;
     if (immediateRebuild) CombineMeshIntoContainer();
@@ -76,19 +80,22 @@ void PrimitiveContainer::CombineMeshIntoContainer() {
                                   m_Renderer->Name());
     }
 
-    // The static combiner builds no mesh: it leaves the members to the engine, which draws each on its own.
     const auto& settings = CustomSettings::Settings();
     std::vector<Kiln::MeshPlacement> parts;
+    std::vector<Kiln::MeshRenderer*> renderers;
     for (const auto& [atomID, atom] : m_ContainerSceneObjectTable) {
         if (!atom.renderer) {
             Kiln::Log::Warning("PrimitiveContainer: CombineMeshIntoContainer: SceneObject does not exist {}", atomID);
             continue;
         }
         atom.renderer->SetEnabled(settings.EnableStaticCombiner);
+        renderers.push_back(atom.renderer);
         // This is the atom's planar stream where it has one, and otherwise its shape's visual mesh.
         parts.push_back({atom.renderer->SharedMesh().get(), atom.renderer->Transform().LocalToWorld()});
     }
-    if (settings.EnableStaticCombiner) return;
+    // The engine's static batch combines the atoms with their own materials and draws them in their stead.
+    if (settings.EnableStaticCombiner)
+        return m_Renderer->Object().GetOrAddComponent<Kiln::StaticBatch>().Combine(renderers);
 
     Kiln::Mesh& mesh = *m_Renderer->SharedMesh();
     mesh.Combine(parts);
@@ -98,6 +105,7 @@ void PrimitiveContainer::CombineMeshIntoContainer() {
 }
 
 void PrimitiveContainer::ClearContainerMesh() {
+    if (auto* batch = m_Renderer->GetComponent<Kiln::StaticBatch>()) batch->Release();
     m_Renderer->SharedMesh()->Clear();
     m_Renderer->SetEnabled(false);
 }

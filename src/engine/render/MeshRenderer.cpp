@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <utility>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/pipeline/RenderLists.h"
 
@@ -21,11 +23,20 @@ const Bounds& MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::OnEnable() {
-    RenderLists::Get().Add(*this);
+    if (!m_DrawnByBatch) RenderLists::Get().Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    RenderLists::Get().Remove(*this);
+    if (!m_DrawnByBatch) RenderLists::Get().Remove(*this);
+}
+
+void MeshRenderer::SetDrawnByBatch(bool batched) {
+    if (std::exchange(m_DrawnByBatch, batched) == batched || !IsActiveAndEnabled()) return;
+    if (batched) {
+        RenderLists::Get().Remove(*this);
+    } else {
+        RenderLists::Get().Add(*this);
+    }
 }
 
 }  // namespace Kiln

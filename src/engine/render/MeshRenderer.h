@@ -29,10 +29,13 @@ public:
 
 private:
     friend class RenderLists;
+    friend class StaticBatch;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override { m_BoundsStale = true; }
+    /// A batched renderer stays enabled but leaves the drawing to its batch.
+    void SetDrawnByBatch(bool batched);
 
     std::shared_ptr<Mesh> m_Mesh;
     std::shared_ptr<Material> m_Material;
@@ -40,6 +43,7 @@ private:
     mutable Bounds m_Bounds;
     mutable std::uint32_t m_BoundsRevision = 0;
     mutable bool m_BoundsStale = true;
+    bool m_DrawnByBatch = false;
 };
 
 }  // namespace Kiln

@@ -1,6 +1,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -9,10 +10,13 @@
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/TrophyDesignExport.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "foundation/bytes/Base64.h"
 #include "foundation/bytes/HasingFunctions.h"
+#include "foundation/bytes/ImageFileFormat.h"
 #include "foundation/time/StopWatch.h"
 #include "support/DesignerApp.h"
 #include "support/HandMadeFile.h"
@@ -168,6 +172,47 @@ TEST_F(DesignFiles, AReplayAddsItsShareOfAtomsEachFrameAndSavesTheFrames) {
     EXPECT_EQ(CountLogged("Watch Construction Complete: Frames: 4"), 1);
     const auto folder = std::filesystem::directory_iterator(DataFolder() / "ExportedVideoFrames")->path();
     EXPECT_TRUE(exists(folder / "Frame_000003.png"));
+}
+
+TEST_F(DesignFiles, AReplayCompletesItsAtomsBeforeItsEndAndRestoresTheTimingBeforeItLogs) {
+    BuildBranchingDesign(40);
+    const Bytes design = Snapshot();
+    Settings().WatchConstruction = Settings().WatchUseFixedFrameCount = true;
+    Settings().WatchFixedFrameCount = 1;
+    Settings().WatchPerFrameSecondsDelay = 0;
+    Settings().WatchPerFrameEndDelay = 1;
+    const auto timingWhenLogged = std::make_shared<std::optional<std::pair<int, float>>>();
+    Kiln::Log::Received().Subscribe([timingWhenLogged](const Kiln::LogEntry& entry) {
+        if (entry.message.starts_with("Watch Construction Complete"))
+            *timingWhenLogged = {Kiln::Time::CaptureRate(), Settings().CameraZoomLerpSpeed};
+    });
+    const std::string path = DataFolder() / "design.obz";
+    ASSERT_TRUE(ExportTrophyToFile::WriteFile(path, design));
+    ASSERT_EQ(Find<TrophyDesignImport>().LoadTrophyFromFile(path, {}), Success);
+    Step(2);
+    EXPECT_EQ(Kiln::Time::CaptureRate(), Settings().WatchFixedFramerate);  // still orbiting the finished design
+    EXPECT_THAT(Design().GetCombinerInfo(), testing::StartsWith("CombinerMk2: PrimitiveCache: 0  Vertices: 0\n"));
+    Step(40);
+    EXPECT_EQ(*timingWhenLogged, std::pair(0, 4.F));
+}
+
+TEST_F(DesignFiles, ASubmissionIsSavedBeforeItIsEncodedAndItsPicturesAreTimedWithIt) {
+    namespace StopWatchTimer = TarvanicStudios::Features::Profiling::StopWatchTimer;
+    BuildChain(3);
+    auto& exporter = Find<TrophyDesignExport>();
+    std::string base64;
+    ASSERT_TRUE(exporter.ExportAsSubmission("entry_0", Design().CreationRoot(), false, false, base64));
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_FALSE(exporter.CreateSubmissionImage(64, TarvanicStudios::Core::ImageFileFormat::JPG, 80).empty());
+    }
+    EXPECT_FALSE(base64.empty());
+    const std::string log = StopWatchTimer::GetTimingLog();
+    const auto at = [&](std::string_view title) { return log.find(title); };
+    EXPECT_LT(at("ExportCreation Start"), at("SavedToFile"));
+    EXPECT_LT(at("SavedToFile"), at("Convert Base64"));
+    EXPECT_LT(at("Convert Base64"), at("PreviewImage_64_JPG_80"));
+    EXPECT_NE(at("PreviewImage_64_JPG_80"), std::string::npos);
+    EXPECT_EQ(log.find("PreviewImage", at("PreviewImage") + 1), std::string::npos);
 }
 
 TEST(DesignHeader, IsWrittenByteForByte) {

@@ -2,6 +2,8 @@
 
 #include "designfiles/gallery/GalleryPanel.h"
 #include "designfiles/gallery/TrophyGallery.h"
+#include "designfiles/sharing/NativeSharingController.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "submission/competition/CompetitionInfo.h"
 #include "support/GalleryApp.h"
@@ -105,6 +107,21 @@ TEST(Gallery, ALongPressDuplicatesSharesAndDeletesAfterAsking) {
     }
     EXPECT_FALSE(exists(file));
     EXPECT_EQ(Titles().size(), 2U);
+}
+
+TEST(Gallery, EmptyingTheGridAndReleasingASharedPictureFreeWhatNothingHolds) {
+    GalleryApp app;
+    app.AddFile("cup.obz");
+    app.OpenGallery();
+    const auto idleTexture = [] { return std::weak_ptr<RenderTexture>(RenderTexture::Temporary({37, 41})); };
+    for (const auto& release : std::initializer_list<std::function<void()>>{
+             [] { FindComponent<TrophyGallery>()->DepopulateGallery(); },
+             [] { FindComponent<IO::NativeSharingController>()->ReleaseMemory(); }}) {
+        const std::weak_ptr<RenderTexture> pooled = idleTexture();
+        ASSERT_FALSE(pooled.expired());
+        release();
+        EXPECT_TRUE(pooled.expired());
+    }
 }
 
 TEST(Gallery, EveryLayoutShowsAllItsNearThumbnailsWithinTheSmallestCache) {

@@ -1,12 +1,17 @@
+#include <functional>
 #include <random>
 
 #include <gmock/gmock.h>
 
+#include "editor/DesignerTags.h"
 #include "editor/project/TrophyProject.h"
 #include "editor/project/UndoSystem.h"
 #include "editor/shapes/PlatonicDatabase.h"
 #include "editor/tools/EnumEventAssets.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/pipeline/RenderLists.h"
 #include "presentation/stage/CameraPostRender.h"
 #include "support/DesignerApp.h"
 #include "support/Near.h"
@@ -36,6 +41,44 @@ protected:
         Wait(1);
     }
     static bool IsDialogShown() { return Kiln::FindComponent<UI::GenericDialogPopup>(); }
+    /// Tries every tool on random atoms, with an undo now and then, and checks the picture after each step.
+    void EditAtRandom(const std::function<void()>& expectEveryAtomDrawnOnce) {
+        Settings().EnableMeshUploadData = false;
+        Settings().MaxVerticesPerContainer = 4000;
+        BuildBranchingDesign(80);
+        PlaceDefaultPrimitive& tools = Tools();
+        std::mt19937 random(4);
+        for (int step = 0; step < 300; ++step) {
+            SCOPED_TRACE(step);
+            if (Atoms().size() < 10 || Atoms().size() > 300) BuildBranchingDesign(80);
+            const AtomElement& atom = *Atoms()[random() % Atoms().size()];
+            auto& picker = Find<SelectedPrimitiveManager>();
+            picker.m_SelectedPrimitive = atom.Object();
+            picker.m_RayCastHitInfo = {.object = atom.Object(), .triangleIndex = static_cast<int>(random() % 4)};
+            tools.SetPrimitive(Primitives::kAllShapes[random() % Primitives::kShapeCount]);
+            switch (const auto tool = static_cast<Tool>(random() % 10)) {
+                case Tool::ChainErase: tools.DeletePrimitiveChain(); break;
+                case Tool::ChainClone: tools.DetachClonePrimitiveChain(); break;
+                default: tools.SetFunction(tool); tools.AddPrimitiveOrDelete({});
+            }
+            if (step % 7 == 0) Find<UndoSystem>().ExecuteUndo();
+            WaitForDesign();
+            ASSERT_NO_FATAL_FAILURE(expectEveryAtomDrawnOnce());
+        }
+        EXPECT_EQ(CountLogged("Does not exist") + CountLogged("already exists"), 0);
+    }
+    /// The corners of the triangles that the renderers draw: how many, and where in all.
+    static std::pair<int, Vector3> Corners(const std::vector<const Kiln::MeshRenderer*>& renderers) {
+        int count = 0;
+        Vector3 sum{};
+        for (const Kiln::MeshRenderer* renderer : renderers) {
+            const Kiln::Mesh& mesh = *renderer->SharedMesh();
+            for (const int index : mesh.Triangles())
+                sum += renderer->Transform().TransformPoint(mesh.Vertices()[index]);
+            count += static_cast<int>(mesh.Triangles().size());
+        }
+        return {count, sum};
+    }
 };
 
 TEST_F(DesignerTools, TapsStandShapesOnTheGridAndOnFaces) {
@@ -126,30 +169,54 @@ TEST_F(DesignerTools, TheCombinerMergesSixteenAtATime) {
         "CombinerMk2: PrimitiveCache: 0  Vertices: 0\nContainer: 0  Primitives: 17  Vertices: 1164  Dirty: False\n");
 }
 
-TEST_F(DesignerTools, AfterAnyEditsEveryAtomIsDrawnOnceWhereItStands) {
-    Settings().EnableMeshUploadData = false;
-    Settings().MaxVerticesPerContainer = 4000;
-    BuildBranchingDesign(80);
-    PlaceDefaultPrimitive& tools = Tools();
-    std::mt19937 random(4);
-    for (int step = 0; step < 300; ++step) {
-        SCOPED_TRACE(step);
-        if (Atoms().size() < 10 || Atoms().size() > 300) BuildBranchingDesign(80);
-        const AtomElement& atom = *Atoms()[random() % Atoms().size()];
-        auto& picker = Find<SelectedPrimitiveManager>();
-        picker.m_SelectedPrimitive = atom.Object();
-        picker.m_RayCastHitInfo = {.object = atom.Object(), .triangleIndex = static_cast<int>(random() % 4)};
-        tools.SetPrimitive(Primitives::kAllShapes[random() % Primitives::kShapeCount]);
-        switch (const auto tool = static_cast<Tool>(random() % 10)) {
-            case Tool::ChainErase: tools.DeletePrimitiveChain(); break;
-            case Tool::ChainClone: tools.DetachClonePrimitiveChain(); break;
-            default: tools.SetFunction(tool); tools.AddPrimitiveOrDelete({});
+TEST_F(DesignerTools, TheStaticCombinerDrawsEachContainerAsOneAndAtomsArePickedAsBefore) {
+    Settings().EnableStaticCombiner = true;
+    const auto drawnTriangles = [] {
+        int triangles = 0, draws = 0;
+        for (const Kiln::MeshRenderer* renderer : Kiln::RenderLists::Get().Renderers()) {
+            if (renderer->Object().Layer() != DesignerLayers::kPrimitivesCreation) continue;
+            triangles += renderer->SharedMesh()->IndexCount() / 3;
+            ++draws;
         }
-        if (step % 7 == 0) Find<UndoSystem>().ExecuteUndo();
-        WaitForDesign();
-        ASSERT_NO_FATAL_FAILURE(ExpectEveryAtomDrawnOnce());
-    }
+        return std::pair{triangles, draws};
+    };
+    const auto designTriangles = [] {
+        int triangles = 0;
+        for (const AtomElement* atom : Atoms())
+            triangles += atom->GetComponent<Kiln::MeshRenderer>()->SharedMesh()->IndexCount() / 3;
+        return triangles;
+    };
+    BuildTower();
+    for (int i = 0; i < 14; ++i) Attach(*Atoms().back(), kCubeTop);
+    Wait(0.1);
+    EXPECT_EQ(drawnTriangles(), std::pair(designTriangles(), 2));  // the container and the one atom still cached
+    for (const AtomElement* atom : Atoms()) EXPECT_TRUE(atom->GetComponent<Kiln::MeshRenderer>()->IsEnabled());
+
+    Use(Tool::Erase, Side(1));
+    Wait(0.1);
+    EXPECT_EQ(Atoms().size(), 16u);
+    EXPECT_EQ(drawnTriangles(), std::pair(designTriangles(), 2));
     EXPECT_EQ(CountLogged("Does not exist") + CountLogged("already exists"), 0);
+}
+
+TEST_F(DesignerTools, AfterAnyEditsEveryAtomIsDrawnOnceWhereItStands) {
+    EditAtRandom([] { ExpectEveryAtomDrawnOnce(); });
+}
+
+TEST_F(DesignerTools, AfterAnyEditsTheStaticCombinerDrawsEveryAtomOnceWhereItStands) {
+    Settings().EnableStaticCombiner = true;
+    EditAtRandom([] {
+        std::vector<const Kiln::MeshRenderer*> atoms;
+        for (const AtomElement* atom : Atoms()) atoms.push_back(atom->GetComponent<Kiln::MeshRenderer>());
+        std::vector<const Kiln::MeshRenderer*> drawn;
+        for (const Kiln::MeshRenderer* renderer : Kiln::RenderLists::Get().Renderers()) {
+            if (renderer->Object().Layer() == DesignerLayers::kPrimitivesCreation) drawn.push_back(renderer);
+        }
+        const auto [expectedCount, expectedSum] = Corners(atoms);
+        const auto [drawnCount, drawnSum] = Corners(drawn);
+        ASSERT_EQ(drawnCount, expectedCount);
+        ASSERT_LE(glm::distance(drawnSum, expectedSum), 1 + 1e-4f * glm::length(expectedSum));
+    });
 }
 
 TEST(EnumEventAssets, AreAuthoredInAnEditorAndReadOnlyElsewhere) {
