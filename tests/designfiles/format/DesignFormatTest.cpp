@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "designfiles/format/TrophyBinaryExporter.h"
-#include "designfiles/format/XMLInfo.h"
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/TrophyDesignExport.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "foundation/bytes/Base64.h"
 #include "foundation/bytes/HasingFunctions.h"
+#include "foundation/text/XMLInfo.h"
 #include "foundation/time/StopWatch.h"
 #include "support/DesignerApp.h"
 #include "support/HandMadeFile.h"
