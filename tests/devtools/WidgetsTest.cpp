@@ -4,8 +4,8 @@
 #include "devtools/widgets/IMGUIWidgets.h"
 #include "devtools/widgets/IMGUIWidgets_DropDownMenu.h"
 #include "engine/imgui/Drawer.h"
-#include "support/OverlayUser.h"
 #include "support/TestApp.h"
+#include "support/engine/OverlayUser.h"
 
 namespace TarvanicStudios::Features::IMGUISupport {
 namespace {
