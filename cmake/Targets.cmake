@@ -22,15 +22,30 @@ function(orivale_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# The library orivale_<name> from src/<name>/, which may use the layers named by ABOVE.
+# The library orivale_<name> from src/<name>/, which may use the layers named by ABOVE, and from its .cpp files those
+# named by PEERS. A peer's users inherit only what lies below the peers; the linker sees the peers as one group.
 function(orivale_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ABOVE;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ABOVE;PEERS;PRIVATE")
     orivale_sources(sources src/${name})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     list(TRANSFORM arg_ABOVE PREPEND orivale_)
+    list(TRANSFORM arg_PEERS PREPEND orivale_)
     add_library(orivale_${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
-    target_link_libraries(orivale_${name} PUBLIC common_libraries ${arg_ABOVE} PRIVATE ${arg_PRIVATE})
+    target_link_libraries(orivale_${name} PUBLIC common_libraries ${arg_ABOVE} PRIVATE ${arg_PEERS} ${arg_PRIVATE})
     target_precompile_headers(orivale_${name} REUSE_FROM common_headers)
+endfunction()
+
+# A program of every object of the named layers, linked with nothing but the layers that they may use. It fails to
+# link when one of them calls into a layer above it, which a program of the whole app would not notice.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Unused.cpp CONTENT "int main() {}\n")
+function(orivale_layers_link)
+    list(JOIN ARGN _ name)
+    add_executable(${name}_links ${CMAKE_BINARY_DIR}/Unused.cpp)
+    foreach(layer IN LISTS ARGN)
+        target_link_options(${name}_links PRIVATE
+            LINKER:--whole-archive $<TARGET_FILE:orivale_${layer}> LINKER:--no-whole-archive)
+        target_link_libraries(${name}_links PRIVATE orivale_${layer})
+    endforeach()
 endfunction()
 
 function(orivale_program name)

@@ -1,7 +1,7 @@
 #include "Fuzz.h"
 #include "designfiles/format/TrophyBinaryImporter.h"
-#include "designfiles/format/XMLInfo.h"
 #include "foundation/bytes/Base64.h"
+#include "foundation/text/XMLInfo.h"
 
 using namespace Tarvanic::Orivale::IO;
 namespace Base64 = TarvanicStudios::Core::Base64;

@@ -3,8 +3,8 @@
 #include "devtools/console/DebugConsole.h"
 #include "devtools/console/FPSCounter.h"
 #include "devtools/console/WatchVar.h"
-#include "support/OverlayUser.h"
 #include "support/TestApp.h"
+#include "support/engine/OverlayUser.h"
 
 namespace TarvanicStudios::Features::Debugging {
 namespace {

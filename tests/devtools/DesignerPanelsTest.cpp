@@ -4,7 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/platform/Files.h"
 #include "support/DesignerApp.h"
-#include "support/OverlayUser.h"
+#include "support/engine/OverlayUser.h"
 
 namespace TarvanicStudios::Features::DeveloperPanels {
 namespace {

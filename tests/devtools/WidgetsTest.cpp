@@ -5,8 +5,8 @@
 #include "devtools/widgets/IMGUIWidgets_DropDownMenu.h"
 #include "devtools/widgets/WidgetStyles.h"
 #include "engine/imgui/Drawer.h"
-#include "support/OverlayUser.h"
 #include "support/TestApp.h"
+#include "support/engine/OverlayUser.h"
 
 namespace TarvanicStudios::Features::IMGUISupport {
 namespace {

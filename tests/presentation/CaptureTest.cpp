@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/kit/Widget.h"
+#include "editor/project/AppModeController.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/Camera.h"

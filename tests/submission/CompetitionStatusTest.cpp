@@ -4,11 +4,11 @@
 #include "app/submission/Submission.h"
 #include "engine/platform/Files.h"
 #include "settings/CustomSettings.h"
-#include "submission/competition/CompetitionAlert.h"
 #include "submission/competition/CompetitionInfo.h"
 #include "submission/network/CompetitionServer.h"
 #include "support/AwaitServer.h"
 #include "support/StandInServer.h"
+#include "ui/popups/CompetitionAlert.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "settings/CustomSettings.h"
-#include "support/OverlayUser.h"
 #include "support/TestApp.h"
+#include "support/engine/OverlayUser.h"
 
 namespace TarvanicStudios::Features::DeveloperPanels {
 

@@ -1,91 +1,16 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
-#include "engine/Application.h"
-#include "engine/core/Color.h"
-#include "engine/core/Log.h"
-#include "engine/input/InputEvent.h"
-#include "engine/platform/Bitmap.h"
-#include "engine/scene/Scene.h"
-#include "support/TemporaryFolder.h"
-#include "support/TestPlatform.h"
+#include "app/Scenes.h"
+#include "support/engine/TestEngine.h"
 
-namespace Kiln {
-class SceneObject;
-}
-
-/// The real app on real GL, off screen, with a stepped clock and a temporary data folder. It starts without a scene.
-/// Positions are pixels from the bottom left. An exception that the frame loop logs fails the test.
-class TestApp {
+/// The real app: the engine harness with the app's scenes, as the program registers them.
+class TestApp : public TestEngine {
 public:
-    static constexpr double kFrameSeconds = 1.0 / 30;
-
-    explicit TestApp(Kiln::Device device = Kiln::Device::Desktop(), Kiln::Vector2Int size = {800, 500});
-    ~TestApp();
-
-    TestPlatform& Platform() { return m_Platform; }
-    const std::filesystem::path& DataFolder() const { return m_Platform.DataFolder(); }
+    explicit TestApp(Kiln::Device device = Kiln::Device::Desktop(), Kiln::Vector2Int size = {800, 500})
+        : TestEngine(std::move(device), size, Orivale::App::RegisterScenes) {}
 
     /// Starts at the loader, as the program does.
-    void Launch();
-    void LoadScene(std::string_view name);
-    /// Loads a scene made by `build`.
-    void BuildScene(std::function<void()> build);
-    /// Quits, and starts again without a scene on the same data folder.
-    void Restart();
-    void Resize(Kiln::Vector2Int size);
-    void SetPaused(bool paused) { m_Application->SetPaused(paused); }
-
-    /// Runs frames and draws each.
-    void Step(int frames = 1);
-    /// Runs frames, but spares the time of drawing them.
-    void Skip(int frames = 1);
-    void Wait(double seconds);
-    /// Skips frames until the condition holds. False if it does not within the time.
-    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);
-
-    // These three take effect in the next frame.
-    static void Press(Kiln::Vector2 position, int finger = 0);
-    static void Move(Kiln::Vector2 position, int finger = 0);
-    static void Release(Kiln::Vector2 position, int finger = 0);
-    /// Also waits until it can no longer become a double tap.
-    void Tap(Kiln::Vector2 position);
-    /// The active canvas object at the end of a path of names, such as "shape panel/cube". A step may skip levels.
-    static Kiln::SceneObject& Shown(std::string_view path);
-    static Kiln::Vector2 CentreOf(const Kiln::SceneObject& object);
-    void TapOn(std::string_view path) { Tap(CentreOf(Shown(path))); }
-    /// Taps where the main camera sees the point.
-    void TapWorld(const Kiln::Vector3& point);
-    void Drag(Kiln::Vector2 from, Kiln::Vector2 to, int steps = 5);
-    void Wheel(Kiln::Vector2 position, float notches);
-    void PressKey(Kiln::Key key);
-    void Type(std::string text);
-
-    /// Draws a frame and returns it. If the test fails, the last one is written beside the test log.
-    const Kiln::Bitmap& Screenshot();
-    /// From the last screenshot.
-    Kiln::Color Pixel(Kiln::Vector2 position) const;
-    void SaveScreenshot(const std::filesystem::path& file);
-
-    const std::vector<Kiln::LogEntry>& Log() const { return m_Log; }
-    /// How many entries hold this text.
-    int CountLogged(std::string_view text) const;
-
-    bool m_ExpectsExceptions = false;
-
-private:
-    void Start();
-    void Run(int frames, Kiln::Application::Drawing drawing);
-
-    TemporaryFolder m_Folder;
-    TestPlatform m_Platform;
-    Kiln::Vector2Int m_Size;
-    std::vector<Kiln::LogEntry> m_Log;
-    Kiln::Bitmap m_Screenshot;
-    std::optional<Kiln::Application> m_Application;
+    void Launch() { LoadScene(Orivale::App::kFirstScene); }
 };

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "Trophies.h"
-#include "designfiles/format/XMLInfo.h"
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/TrophyDesignExport.h"
 #include "editor/finish/AtomMaterialManager.h"
 #include "foundation/bytes/Base64.h"
+#include "foundation/text/XMLInfo.h"
 #include "support/DesignerApp.h"
 
 namespace {

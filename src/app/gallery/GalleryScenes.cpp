@@ -14,6 +14,7 @@
 #include "designfiles/gallery/TrophyGallery.h"
 #include "designfiles/sharing/NativeSharingController.h"
 #include "designfiles/store/ExportTrophyToFile.h"
+#include "editor/tools/EnumEventAssets.h"
 #include "engine/platform/Device.h"
 #include "ui/gallery/HorizontalScrollSwipeSnap.h"
 #include "ui/gallery/NestedScrollRect.h"

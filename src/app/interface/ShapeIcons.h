@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "editor/shapes/PlatonicTypes.h"
 #include "engine/core/Color.h"
+#include "foundation/geometry/PlatonicTypes.h"
 
 namespace Kiln {
 struct Sprite;

@@ -3,10 +3,10 @@
 #include "app/kit/Dialogs.h"
 #include "editor/project/TrophyProject.h"
 #include "engine/canvas/Canvas.h"
-#include "submission/competition/CompetitionAlert.h"
 #include "submission/competition/CompetitionInfo.h"
 #include "submission/competition/SubmissionNotification.h"
 #include "ui/panels/PanelSlider.h"
+#include "ui/popups/CompetitionAlert.h"
 
 namespace Orivale::App {
 

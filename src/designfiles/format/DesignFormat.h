@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "editor/shapes/PlatonicTypes.h"
 #include "engine/core/Math.h"
+#include "foundation/geometry/PlatonicTypes.h"
 
 /// A design file is a header, then the info, thumbnail, material and atom sections, whose lengths the header gives.
 /// From version 11 on it is little-endian and ends in an MD5 checksum; before that it is big-endian and has none.

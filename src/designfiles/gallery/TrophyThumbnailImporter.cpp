@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "designfiles/format/XMLInfo.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
 #include "foundation/text/Text.h"
+#include "foundation/text/XMLInfo.h"
 #include "settings/CustomSettings.h"
 
 namespace Tarvanic::Orivale::Gallery {

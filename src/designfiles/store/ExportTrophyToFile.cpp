@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "designfiles/format/XMLInfo.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "foundation/bytes/Base64.h"
 #include "foundation/paths/DirectoryUtils.h"
+#include "foundation/text/XMLInfo.h"
 #include "foundation/time/UniversalDateTime.h"
 
 namespace Tarvanic::Orivale::IO::ExportTrophyToFile {

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "designfiles/format/TrophyValidation.h"
-#include "designfiles/format/XMLInfo.h"
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/TrophyBinaryImport.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "foundation/bytes/Base64.h"
+#include "foundation/text/XMLInfo.h"
 #include "settings/CustomSettings.h"
 #include "settings/shell/ApplicationInteractionMonitor.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <span>
 
-#include "editor/shapes/PlatonicTypes.h"
 #include "engine/scene/Component.h"
+#include "foundation/geometry/PlatonicTypes.h"
 
 namespace Kiln {
 class Material;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/shapes/PlatonicTypes.h"
 #include "engine/scene/Component.h"
+#include "foundation/geometry/PlatonicTypes.h"
 
 namespace Kiln {
 class Mesh;

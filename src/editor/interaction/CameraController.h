@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/geometry/CameraControllerCache.h"
 
 class DynamicGroundMesh;
 class HBAO;
@@ -30,13 +31,7 @@ class InteractionManager;
 /// The rig is three transforms, each under the one before: the focus point, the pivot that turns, and the camera.
 class CameraController : public Kiln::Component {
 public:
-    struct CameraPropertiesCache {
-        float pan = 0;
-        float pitch = 0;
-        float zoomDistance = 0;
-        Kiln::Vector3 camCurrentPosition;
-        float camFieldOfView = 0;  ///< Reserved.
-    };
+    using CameraPropertiesCache = CameraControllerCache;
 
     static constexpr float kMinDistance = 2;
     static constexpr float kMaxFocusDistance = 64;
@@ -131,7 +126,5 @@ private:
     bool m_ViewPointIsChanging = false;
     bool m_ViewPointUserControlled = false;
 };
-
-using CameraControllerCache = CameraController::CameraPropertiesCache;
 
 }  // namespace Tarvanic::Orivale::Interaction

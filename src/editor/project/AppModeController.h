@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "foundation/AppMode.h"
 
 class EnvironmentManager;
 
@@ -29,7 +30,7 @@ namespace TarvanicStudios::Orivale::Behaviours {
 /// and runs the auto-save. Objects and blueprints that the scene leaves empty are passed over.
 class AppModeController : public Kiln::Component {
 public:
-    enum class eAppMode { Designer, Photostudio };
+    using eAppMode = TarvanicStudios::Orivale::Behaviours::eAppMode;
 
     Kiln::Ref<Kiln::SceneObject> m_UICanvasNavigation;
     Kiln::Ref<Kiln::SceneObject> m_UICanvasPhotoStudio;

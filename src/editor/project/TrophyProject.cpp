@@ -1,5 +1,6 @@
 #include "editor/project/TrophyProject.h"
 
+#include "designfiles/format/ImportErrors.h"
 #include "designfiles/sharing/NativeSharingController.h"
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/TrophyDesignExport.h"

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "designfiles/format/ImportErrors.h"
-#include "designfiles/format/XMLInfo.h"
 #include "engine/platform/Status.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ExecutionOrder.h"
+#include "foundation/text/XMLInfo.h"
 
 namespace TarvanicStudios::Core {
 enum class ImageFileFormat;
@@ -28,6 +27,7 @@ namespace Interaction {
 class CameraController;
 }
 namespace IO {
+enum class eImportErrors : std::int32_t;
 class NativeSharingController;
 class TrophyDesignExport;
 class TrophyDesignImport;

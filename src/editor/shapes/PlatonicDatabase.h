@@ -3,7 +3,7 @@
 #include <array>
 
 #include "editor/shapes/PlatonicSolid.h"
-#include "editor/shapes/PlatonicTypes.h"
+#include "foundation/geometry/PlatonicTypes.h"
 
 namespace Tarvanic::Orivale::Primitives {
 

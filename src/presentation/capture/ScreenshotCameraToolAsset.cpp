@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "editor/interaction/CameraController.h"
+#include "editor/project/AppModeController.h"
 #include "settings/CustomSettings.h"
 
 namespace {

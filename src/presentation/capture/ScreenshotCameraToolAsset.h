@@ -3,19 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "editor/interaction/CameraController.h"
-#include "editor/project/AppModeController.h"
+#include "foundation/AppMode.h"
+#include "foundation/geometry/CameraControllerCache.h"
 #include "settings/SettingsEnums.h"
+
+namespace TarvanicStudios::Orivale::Behaviours {
+class AppModeController;
+}
 
 /// Named slots in which a developer keeps views and photo-studio looks, to take the same picture again. Nothing
 /// happens outside the "Designer" scene, or for a slot that does not exist.
 class ScreenshotCameraToolAsset {
 public:
     using AppModeController = TarvanicStudios::Orivale::Behaviours::AppModeController;
+    using eAppMode = TarvanicStudios::Orivale::Behaviours::eAppMode;
 
     struct CameraPropertiesCache : Tarvanic::Orivale::Interaction::CameraControllerCache {
         std::string name;
-        AppModeController::eAppMode m_AppMode = AppModeController::eAppMode::Designer;
+        eAppMode m_AppMode = eAppMode::Designer;
 
         // Kept only for the photo studio.
         TarvanicStudios::Features::ApplicationSettings::eEnvironmentMode m_EnvironmentMode{};

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "editor/project/AppModeController.h"
+#include "engine/core/Ref.h"
 #include "presentation/recorders/FrameSequence.h"
+
+namespace TarvanicStudios::Orivale::Behaviours {
+class AppModeController;
+}
 
 namespace Tarvanic::Orivale::TimeLapse {
 
@@ -10,16 +14,12 @@ class TimeLapseRecorderStandalone : public FrameSequence {
 public:
     using AppModeController = TarvanicStudios::Orivale::Behaviours::AppModeController;
 
-    explicit TimeLapseRecorderStandalone(AppModeController& appModes) : m_AppModeController(appModes) {}
+    explicit TimeLapseRecorderStandalone(AppModeController& appModes);
 
     void InitialiseRecorder(std::string_view subDirectory) { Open(subDirectory, true); }
-    void BeginRecording(int superSizeValue) {
-        m_AppModeController->SetUpForWatchConstruction();
-        m_FrameIndex = 0;
-        m_SuperSizeValue = superSizeValue;
-    }
+    void BeginRecording(int superSizeValue);
     void FrameRecord() { CaptureScreenFrame(); }
-    void EndRecording() { m_AppModeController->SetUpForPhotoStudio(); }
+    void EndRecording();
 
 private:
     Kiln::Ref<AppModeController> m_AppModeController;

@@ -4,11 +4,11 @@
 
 #include <fmt/chrono.h>
 
-#include "designfiles/format/XMLInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "foundation/text/Text.h"
+#include "foundation/text/XMLInfo.h"
 #include "settings/CustomSettings.h"
 #include "submission/network/CompetitionServer.h"
 #include "submission/network/RequestOutcome.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "designfiles/gallery/GalleryPanel.h"
+#include "editor/tools/EnumEventAssets.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,10 @@ void HorizontalScrollSwipeSnap::JumpToPanel(int index) {
 void HorizontalScrollSwipeSnap::JumpToPanel(Gallery::GalleryPanelID panelID) {
     const auto found = std::ranges::find(m_Panels, panelID, &GalleryPanel::galleryPanelID);
     JumpToPanel(static_cast<int>(found - m_Panels.begin()));
+}
+
+void HorizontalScrollSwipeSnap::JumpToPanel(const ::Orivale::EnumEventAssets::EnumEventAsset_GalleryPanel& state) {
+    JumpToPanel(state.Value());
 }
 
 float HorizontalScrollSwipeSnap::RubberDelta(float overStretching, float viewSize) {

@@ -2,13 +2,17 @@
 
 #include <vector>
 
-#include "editor/tools/EnumEventAssets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/text/TextLayout.h"
 
 namespace Tarvanic::Orivale::Gallery {
 class GalleryPanel;
+enum class GalleryPanelID;
+}  // namespace Tarvanic::Orivale::Gallery
+namespace Orivale::EnumEventAssets {
+template <class Enum>
+class EnumEventAsset;
 }
 
 namespace Tarvanic::Orivale::UI {
@@ -23,9 +27,7 @@ public:
     /// A page that does not exist is ignored.
     void JumpToPanel(int index);
     void JumpToPanel(Gallery::GalleryPanelID panelID);
-    void JumpToPanel(const ::Orivale::EnumEventAssets::EnumEventAsset_GalleryPanel& state) {
-        JumpToPanel(state.Value());
-    }
+    void JumpToPanel(const ::Orivale::EnumEventAssets::EnumEventAsset<Gallery::GalleryPanelID>& state);
 
     /// From the start of a movement until its snap has ended.
     bool IsScrolling() const { return m_IsScrolling; }

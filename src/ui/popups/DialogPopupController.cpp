@@ -1,5 +1,6 @@
 #include "ui/popups/DialogPopupController.h"
 
+#include "designfiles/format/ImportErrors.h"
 #include "settings/CustomSettings.h"
 #include "ui/popups/GenericDialogPopup.h"
 

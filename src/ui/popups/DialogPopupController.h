@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "designfiles/format/ImportErrors.h"
 #include "engine/scene/Scene.h"
 
+namespace Tarvanic::Orivale::IO {
+enum class eImportErrors : std::int32_t;
+}
 namespace Tarvanic::Orivale::UI {
 class GenericDialogPopup;
 }

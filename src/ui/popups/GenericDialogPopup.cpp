@@ -1,5 +1,6 @@
 #include "ui/popups/GenericDialogPopup.h"
 
+#include "designfiles/format/ImportErrors.h"
 #include "editor/strings/FileIOStrings.h"
 #include "engine/canvas/graphics/Label.h"
 

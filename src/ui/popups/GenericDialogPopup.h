@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "designfiles/format/ImportErrors.h"
 #include "ui/popups/PopupControllerBase.h"
 
+namespace Tarvanic::Orivale::IO {
+enum class eImportErrors : std::int32_t;
+}
 namespace Kiln {
 class Label;
 }

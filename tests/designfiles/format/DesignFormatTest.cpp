@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "designfiles/format/TrophyBinaryExporter.h"
-#include "designfiles/format/XMLInfo.h"
 #include "designfiles/store/ExportTrophyToFile.h"
 #include "designfiles/transfer/TrophyDesignExport.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
@@ -17,6 +16,7 @@
 #include "foundation/bytes/Base64.h"
 #include "foundation/bytes/HasingFunctions.h"
 #include "foundation/bytes/ImageFileFormat.h"
+#include "foundation/text/XMLInfo.h"
 #include "foundation/time/StopWatch.h"
 #include "support/DesignerApp.h"
 #include "support/HandMadeFile.h"

@@ -6,7 +6,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LayoutGroups.h"
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 namespace Kiln {
 namespace {
@@ -31,7 +31,7 @@ protected:
         return image;
     }
 
-    TestApp m_App{Device::Desktop(), {640, 400}};
+    TestEngine m_App{Device::Desktop(), {640, 400}};
     Ref<RectTransform> m_Root;
 };
 

@@ -4,8 +4,8 @@
 #include "engine/imgui/Drawer.h"
 #include "engine/imgui/GuiSystem.h"
 #include "engine/input/Input.h"
-#include "support/OverlayUser.h"
-#include "support/TestApp.h"
+#include "support/engine/OverlayUser.h"
+#include "support/engine/TestEngine.h"
 
 namespace Kiln::Gui {
 namespace {
@@ -41,7 +41,7 @@ protected:
     }
     static Vector2 At(float x, float yFromTop) { return {x, kHeight - yFromTop}; }
 
-    TestApp m_App{Device::Desktop(), {480, kHeight}};
+    TestEngine m_App{Device::Desktop(), {480, kHeight}};
     OverlayUser m_User{m_App};
 };
 
@@ -53,8 +53,8 @@ TEST_F(GuiTest, EachEventFollowsALayoutPassAndAClickFiresOnce) {
         clicks += Button("go", Width(100));
     });
     passes.clear();
-    TestApp::Press(At(10, 10));
-    TestApp::Release(At(10, 10));
+    TestEngine::Press(At(10, 10));
+    TestEngine::Release(At(10, 10));
     m_App.Skip();
     using enum Pass;
     EXPECT_THAT(passes, ElementsAre(Layout, PointerDown, Layout, PointerUp, Layout, Paint));

@@ -2,7 +2,7 @@
 
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
         for (int step = 0; step <= kSteps + 1; ++step, m_App.Skip()) {
             for (int finger = 0; finger < std::ssize(offsets); ++finger) {
                 const Vector2 at = Vector2(200 + 100 * finger, 200) + offsets[finger] * Clamp01(1.0F * step / kSteps);
-                (step == 0 ? TestApp::Press : step > kSteps ? TestApp::Release : TestApp::Move)(at, finger);
+                (step == 0 ? TestEngine::Press : step > kSteps ? TestEngine::Release : TestEngine::Move)(at, finger);
             }
         }
     }
@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> m_Seen;
     Vector2 m_Moved{};
     float m_Scale = 1;
-    TestApp m_App;
+    TestEngine m_App;
 };
 
 TEST_F(Gestures, TapsAreToldApartByTimeAndPlace) {

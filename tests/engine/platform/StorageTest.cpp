@@ -5,7 +5,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(Files, RefusesWhatItCannotDo) {
 }
 
 TEST(Preferences, SurviveARestartWithTheirKinds) {
-    TestApp app;
+    TestEngine app;
     Preferences::SetText("name", "Zoë \"李\"");
     Preferences::SetInteger("count", -7);
     Preferences::SetFloat("scale", 0.1F);
@@ -70,7 +70,7 @@ TEST(Preferences, SurviveARestartWithTheirKinds) {
 }
 
 TEST(Preferences, AFailedSaveIsTriedAgain) {
-    TestApp app;
+    TestEngine app;
     Preferences::SetInteger("count", 1);
     app.Platform().m_DiskIsFull = true;
     EXPECT_FALSE(Preferences::Save());
@@ -80,7 +80,7 @@ TEST(Preferences, AFailedSaveIsTriedAgain) {
 }
 
 TEST(Preferences, ADamagedFileIsSetAside) {
-    TestApp app;
+    TestEngine app;
     for (const std::string damage : {"{\"count\": 3", "[3]", ""}) {
         app.Restart();
         ASSERT_TRUE(Files::WriteText(app.DataFolder() / "preferences.json", damage));

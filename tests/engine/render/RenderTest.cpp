@@ -8,7 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "support/Cube.h"
 #include "support/Near.h"
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 using namespace Kiln;
 
@@ -40,7 +40,7 @@ protected:
     }
     Color Seen(const Vector3& point) { return m_App.Pixel(m_Camera->WorldToScreen(point)); }
 
-    TestApp m_App{Device::Desktop(), {320, 200}};
+    TestEngine m_App{Device::Desktop(), {320, 200}};
     Ref<Camera> m_Camera;
     Ref<MeshRenderer> m_Cube;
 };

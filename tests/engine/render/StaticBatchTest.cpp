@@ -7,7 +7,7 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "support/Cube.h"
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 using namespace Kiln;
 
@@ -59,7 +59,7 @@ protected:
         return seen.b < 0.5F;
     }
 
-    TestApp m_App{Device::Desktop(), {320, 200}};
+    TestEngine m_App{Device::Desktop(), {320, 200}};
     Ref<Camera> m_Camera;
     std::vector<Ref<MeshRenderer>> m_Cubes;
     Ref<StaticBatch> m_Batch;

@@ -1,4 +1,4 @@
-#include "designfiles/format/XMLInfo.h"
+#include "foundation/text/XMLInfo.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "submission/competition/CompetitionAlert.h"
+#include "ui/popups/CompetitionAlert.h"
 
 #include "submission/competition/CompetitionInfo.h"
 

@@ -1,10 +1,10 @@
-#include "support/OverlayUser.h"
+#include "support/engine/OverlayUser.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/imgui/GuiSystem.h"
 #include "engine/platform/Screen.h"
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ std::vector<std::string> OverlayUser::Row(std::string_view title) {
 }
 
 void OverlayUser::Click(Kiln::Vector2 position) {
-    TestApp::Press(position);
+    TestEngine::Press(position);
     m_App.Skip();
-    TestApp::Release(position);
+    TestEngine::Release(position);
     m_App.Skip(3);
 }
 

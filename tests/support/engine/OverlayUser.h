@@ -7,12 +7,12 @@
 
 #include "engine/core/Rect.h"
 
-class TestApp;
+class TestEngine;
 
 /// Reads and works the immediate-mode interface by the texts that it shows, as a user would.
 class OverlayUser {
 public:
-    explicit OverlayUser(TestApp& app) : m_App(app) {}
+    explicit OverlayUser(TestEngine& app) : m_App(app) {}
 
     /// Where exactly this text is visible, in pixels from the bottom left: its `nth` place in the order of painting, or
     /// else its frontmost one.
@@ -30,5 +30,5 @@ public:
     void ScrollTo(std::string_view text, Kiln::Vector2 position);
 
 private:
-    TestApp& m_App;
+    TestEngine& m_App;
 };

@@ -1,4 +1,4 @@
-#include "editor/shapes/PlatonicTypes.h"
+#include "foundation/geometry/PlatonicTypes.h"
 
 #include "foundation/text/EnumNames.h"
 

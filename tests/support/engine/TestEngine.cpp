@@ -1,10 +1,9 @@
-#include "support/TestApp.h"
+#include "support/engine/TestEngine.h"
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include "app/Scenes.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
@@ -16,14 +15,16 @@
 using namespace Kiln;
 using EventType = InputEvent::Type;
 
-TestApp::TestApp(Device device, Vector2Int size)
-    : m_Platform(std::move(device), m_Folder.Path() / "data", m_Folder.Path() / "cache"), m_Size(size) {
+TestEngine::TestEngine(Device device, Vector2Int size, std::function<void()> registerScenes)
+    : m_RegisterScenes(std::move(registerScenes)),
+      m_Platform(std::move(device), m_Folder.Path() / "data", m_Folder.Path() / "cache"),
+      m_Size(size) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::filesystem::create_directories(DataFolder());
     Start();
 }
 
-TestApp::~TestApp() {
+TestEngine::~TestEngine() {
     m_Application.reset();
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     if (!test || !testing::Test::HasFailure()) return;
@@ -35,7 +36,7 @@ TestApp::~TestApp() {
     EXPECT_TRUE(Files::Write(std::filesystem::absolute(name), ImageCodec::EncodePng(m_Screenshot)));
 }
 
-void TestApp::Start() {
+void TestEngine::Start() {
     m_Application.emplace(WindowOptions{.size = m_Size});
     Log::SetConsoleEnabled(false);
     Log::Received().Subscribe([this](const LogEntry& entry) {
@@ -43,80 +44,76 @@ void TestApp::Start() {
         if (entry.level == LogLevel::Exception && !m_ExpectsExceptions)
             ADD_FAILURE() << entry.message << " in " << entry.trace;
     });
-    Orivale::App::RegisterScenes();
+    if (m_RegisterScenes) m_RegisterScenes();
 }
 
-void TestApp::Launch() {
-    LoadScene(Orivale::App::kFirstScene);
-}
-
-void TestApp::LoadScene(std::string_view name) {
+void TestEngine::LoadScene(std::string_view name) {
     Scenes::Load(name);
     Skip();
 }
 
-void TestApp::BuildScene(std::function<void()> build) {
+void TestEngine::BuildScene(std::function<void()> build) {
     Scenes::Register("Test", std::move(build));
     LoadScene("Test");
 }
 
-void TestApp::Restart() {
+void TestEngine::Restart() {
     m_Application.reset();
     Start();
 }
 
-void TestApp::Resize(Vector2Int size) {
+void TestEngine::Resize(Vector2Int size) {
     m_Size = size;
     Window::Current().RequestSize(size, false);
     Skip(2);
 }
 
-void TestApp::Run(int frames, Application::Drawing drawing) {
+void TestEngine::Run(int frames, Application::Drawing drawing) {
     for (int i = 0; i < frames; ++i) {
         m_Platform.m_Now += kFrameSeconds;
         m_Application->Step(drawing);
     }
 }
 
-void TestApp::Step(int frames) {
+void TestEngine::Step(int frames) {
     Run(frames, Application::Drawing::On);
 }
 
-void TestApp::Skip(int frames) {
+void TestEngine::Skip(int frames) {
     Run(frames, Application::Drawing::Off);
 }
 
-void TestApp::Wait(double seconds) {
+void TestEngine::Wait(double seconds) {
     Skip(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
 }
 
-bool TestApp::WaitUntil(const std::function<bool()>& condition, double seconds) {
+bool TestEngine::WaitUntil(const std::function<bool()>& condition, double seconds) {
     for (const double end = m_Platform.m_Now + seconds; !condition(); Skip()) {
         if (m_Platform.m_Now > end) return false;
     }
     return true;
 }
 
-void TestApp::Press(Vector2 position, int finger) {
+void TestEngine::Press(Vector2 position, int finger) {
     Input::Post({.type = EventType::PointerDown, .pointer = finger, .position = position});
 }
 
-void TestApp::Move(Vector2 position, int finger) {
+void TestEngine::Move(Vector2 position, int finger) {
     Input::Post({.type = EventType::PointerMove, .pointer = finger, .position = position});
 }
 
-void TestApp::Release(Vector2 position, int finger) {
+void TestEngine::Release(Vector2 position, int finger) {
     Input::Post({.type = EventType::PointerUp, .pointer = finger, .position = position});
 }
 
-void TestApp::Tap(Vector2 position) {
+void TestEngine::Tap(Vector2 position) {
     Press(position);
     Skip();
     Release(position);
     Wait(0.35);
 }
 
-SceneObject& TestApp::Shown(std::string_view path) {
+SceneObject& TestEngine::Shown(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     const std::string_view name = path.substr(slash + 1);
     const std::vector<RectTransform*> candidates =
@@ -128,15 +125,15 @@ SceneObject& TestApp::Shown(std::string_view path) {
     throw std::runtime_error("Not shown: " + std::string(path));
 }
 
-Vector2 TestApp::CentreOf(const SceneObject& object) {
+Vector2 TestEngine::CentreOf(const SceneObject& object) {
     return object.GetComponent<RectTransform>()->ScreenRect().Center();
 }
 
-void TestApp::TapWorld(const Vector3& point) {
+void TestEngine::TapWorld(const Vector3& point) {
     Tap(Camera::Main()->WorldToScreen(point));
 }
 
-void TestApp::Drag(Vector2 from, Vector2 to, int steps) {
+void TestEngine::Drag(Vector2 from, Vector2 to, int steps) {
     Press(from);
     Skip();
     for (int i = 1; i <= steps; ++i) {
@@ -147,40 +144,40 @@ void TestApp::Drag(Vector2 from, Vector2 to, int steps) {
     Skip();
 }
 
-void TestApp::Wheel(Vector2 position, float notches) {
+void TestEngine::Wheel(Vector2 position, float notches) {
     Input::Post({.type = EventType::Wheel, .isMouse = true, .position = position, .wheel = {0, notches}});
     Skip();
 }
 
-void TestApp::PressKey(Key key) {
+void TestEngine::PressKey(Key key) {
     Input::Post({.type = EventType::KeyDown, .key = key});
     Skip();
     Input::Post({.type = EventType::KeyUp, .key = key});
     Skip();
 }
 
-void TestApp::Type(std::string text) {
+void TestEngine::Type(std::string text) {
     Input::Post({.type = EventType::Text, .text = std::move(text)});
     Skip();
 }
 
-const Bitmap& TestApp::Screenshot() {
+const Bitmap& TestEngine::Screenshot() {
     Graphics::CaptureScreen(1, [this](const Bitmap& frame) { m_Screenshot = frame; });
     Step();
     return m_Screenshot;
 }
 
-Color TestApp::Pixel(Vector2 position) const {
+Color TestEngine::Pixel(Vector2 position) const {
     const Vector2Int at = glm::clamp(Vector2Int{position}, {}, Vector2Int{m_Screenshot.width, m_Screenshot.height} - 1);
     const std::uint8_t* pixel = m_Screenshot.At(at.x, at.y);
     return Color32{pixel[0], pixel[1], pixel[2], pixel[3]}.ToColor();
 }
 
-void TestApp::SaveScreenshot(const std::filesystem::path& file) {
+void TestEngine::SaveScreenshot(const std::filesystem::path& file) {
     EXPECT_TRUE(Files::Write(file, ImageCodec::EncodePng(Screenshot())));
 }
 
-int TestApp::CountLogged(std::string_view text) const {
+int TestEngine::CountLogged(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(
         m_Log, [&](const LogEntry& entry) { return entry.message.find(text) != std::string::npos; }));
 }
