@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "editor/finish/AtomMaterialManager.h"
+#include "editor/interaction/InteractionManager.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/scene/Scene.h"
@@ -16,106 +17,119 @@
 namespace Tarvanic::Orivale::UI::UserSettings {
 
 using namespace TarvanicStudios::Features::ApplicationSettings;
+using Interaction::InteractionManager;
 using Orivale3D::DesignStudio::IFX::ResolutionScalarController;
 using TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager;
 
 void UserSetting::OnEnable() {
     m_AllowUpdates = false;
-    GetComponent<Kiln::Slider>()->SetValueWithoutNotify(SliderValue());
-    Changed();
+    GetComponent<Kiln::Slider>()->SetValueWithoutNotify(Value());
+    ShowValue();
     m_AllowUpdates = true;
 }
 
-void UserSetting::Changed() {
-    m_SliderTextValue->SetText(ValueText());
-    if (m_AllowUpdates) Apply();
+void UserSetting::SetValue(float value) {
+    m_Row->store(value);
+    ShowValue();
+    if (m_AllowUpdates && m_Row->apply) m_Row->apply(*this);
 }
 
-float UserSetting_OversizeUI::useCompactInterface() {
-    return CustomSettings::Settings().User_UseCompactInterface == eCompactInterface::Yes ? 1 : 0;
+void UserSetting::ShowValue() const {
+    m_SliderTextValue->SetText(m_Row->name(Value()));
 }
 
-void UserSetting_OversizeUI::SetUseCompactInterface(float value) {
-    CustomSettings::Settings().User_UseCompactInterface =
-        value > 0.5F ? eCompactInterface::Yes : eCompactInterface::Auto;
-    Changed();
+namespace {
+
+CustomSettingsAsset& Stored() {
+    return CustomSettings::Settings();
 }
 
-std::string UserSetting_OversizeUI::ValueText() const {
-    return useCompactInterface() > 0 ? "On" : "Auto";
+/// Switches count as on above the middle, and show as 1 or 0.
+bool IsOn(float value) {
+    return value > 0.5F;
+}
+float Number(bool on) {
+    return on ? 1 : 0;
+}
+std::string Named(float value, const char* on, const char* off) {
+    return value > 0 ? on : off;
 }
 
-void UserSetting_OversizeUI::Apply() {
+InteractionManager* Interaction() {
+    return Kiln::FindComponent<InteractionManager>();
+}
+
+void ConfigureLayout(UserSetting& /*row*/) {
     ProjectCapabilities::CalculatedDeviceSizeProperties();
     if (auto* layout = Kiln::FindComponent<Layout::LayoutController>()) {
-        const CustomSettingsAsset& settings = CustomSettings::Settings();
-        layout->ConfigureCanvases(settings.DeviceUseCompactInterface, settings.DevicePhysicalSizeDef);
+        layout->ConfigureCanvases(Stored().DeviceUseCompactInterface, Stored().DevicePhysicalSizeDef);
         layout->ConfigureCanvasesButtonText();
     }
 }
 
-float UserSetting_ResolutionScale::resolutionScale() {
-    return CustomSettings::Settings().CustomDisplayScale;
-}
+}  // namespace
 
-void UserSetting_ResolutionScale::SetResolutionScale(float value) {
-    CustomSettings::Settings().CustomDisplayScale = value;
-    Changed();
-}
+namespace Rows {
 
-std::string UserSetting_ResolutionScale::ValueText() const {
-    return fmt::format("{:.2f}", resolutionScale());
-}
+const UserSettingRow CompactInterface{
+    .read = [] { return Number(Stored().User_UseCompactInterface == eCompactInterface::Yes); },
+    .store = [](float value) {
+        Stored().User_UseCompactInterface = IsOn(value) ? eCompactInterface::Yes : eCompactInterface::Auto;
+    },
+    .name = [](float value) { return Named(value, "On", "Auto"); },
+    .apply = ConfigureLayout,
+};
 
-void UserSetting_ResolutionScale::Apply() {
-    if (auto* scalar = Kiln::FindComponent<ResolutionScalarController>()) scalar->UpdateCustomDisplayScale();
-}
+const UserSettingRow ResolutionScale{
+    .read = [] { return Stored().CustomDisplayScale; },
+    .store = [](float value) { Stored().CustomDisplayScale = value; },
+    .name = [](float value) { return fmt::format("{:.2f}", value); },
+    .apply = [](UserSetting&) {
+        if (auto* scalar = Kiln::FindComponent<ResolutionScalarController>()) scalar->UpdateCustomDisplayScale();
+    },
+};
 
-float UserSetting_ShaderQuality::shaderQuality() {
-    return CustomSettings::Settings().CapEnableHighQualityShaders ? 1 : 0;
-}
+const UserSettingRow ShaderQuality{
+    .read = [] { return Number(Stored().CapEnableHighQualityShaders); },
+    .store = [](float value) { Stored().CapEnableHighQualityShaders = IsOn(value); },
+    .name = [](float value) { return Named(value, "High", "Normal"); },
+    .apply = [](UserSetting&) {
+        if (auto* materials = Kiln::FindComponent<AtomMaterialManager>())
+            materials->SetShaderQuality(Stored().CapEnableHighQualityShaders);
+    },
+};
 
-void UserSetting_ShaderQuality::SetShaderQuality(float value) {
-    CustomSettings::Settings().CapEnableHighQualityShaders = value > 0.5F;
-    Changed();
-}
+const UserSettingRow SafeBorder{
+    .read = [] { return Stored().UISafeBorder; },
+    .store = [](float value) { Stored().UISafeBorder = value; },
+    .name = [](float value) { return fmt::format("{:.1f}", value * 10); },
+};
 
-std::string UserSetting_ShaderQuality::ValueText() const {
-    return shaderQuality() > 0 ? "High" : "Normal";
-}
+const UserSettingRow BackgroundColor{
+    .read = [] { return static_cast<float>(Stored().IFX_BackgroundColorMode); },
+    .store = [](float value) {
+        Stored().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
+    },
+    .name = [](float /*value*/) { return TarvanicStudios::Core::EnumName(Stored().IFX_BackgroundColorMode); },
+    .apply = [](UserSetting& row) {
+        static_cast<UserSetting_BackgroundColor&>(row).m_EnvironmentManager->RefreshBackgroundColor();
+    },
+};
 
-void UserSetting_ShaderQuality::Apply() {
-    if (auto* materials = Kiln::FindComponent<AtomMaterialManager>()) materials->SetShaderQuality(shaderQuality() > 0);
-}
+const UserSettingRow Magnify{
+    .read = [] { return Number(Interaction() && Interaction()->magnifyMode()); },
+    .store = [](float value) {
+        if (InteractionManager* manager = Interaction()) manager->SetMagnifyMode(IsOn(value));
+    },
+    .name = [](float value) { return Named(value, "On", "Off"); },
+};
 
-float UserSetting_UISafeBorder::uiSafeBorder() {
-    return CustomSettings::Settings().UISafeBorder;
-}
+const UserSettingRow HoldButtonsAsToggles{
+    .read = InteractionManager::UIholdButtonActsAsToggle,
+    .store = InteractionManager::SetUIholdButtonActsAsToggle,
+    .name = [](float /*value*/) { return Named(Number(InteractionManager::holdButtonActsAsToggle()), "On", "Off"); },
+};
 
-void UserSetting_UISafeBorder::SetUiSafeBorder(float value) {
-    CustomSettings::Settings().UISafeBorder = value;
-    Changed();
-}
-
-std::string UserSetting_UISafeBorder::ValueText() const {
-    return fmt::format("{:.1f}", uiSafeBorder() * 10);
-}
-
-float UserSetting_BackgroundColor::BackgroundColor() {
-    return static_cast<float>(CustomSettings::Settings().IFX_BackgroundColorMode);
-}
-
-void UserSetting_BackgroundColor::SetBackgroundColor(float value) {
-    CustomSettings::Settings().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
-    Changed();
-}
-
-std::string UserSetting_BackgroundColor::ValueText() const {
-    return TarvanicStudios::Core::EnumName(CustomSettings::Settings().IFX_BackgroundColorMode);
-}
-
-void UserSetting_BackgroundColor::Apply() {
-    m_EnvironmentManager->RefreshBackgroundColor();
-}
+}  // namespace Rows
 
 }  // namespace Tarvanic::Orivale::UI::UserSettings
