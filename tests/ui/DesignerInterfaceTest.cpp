@@ -309,6 +309,25 @@ TEST(Options, EachRowStoresItsSettingAndNamesIt) {
     EXPECT_EQ(label("Hold buttons as toggles"), "Off");
 }
 
+TEST(Options, ASliderDraggedWithinOneFrameTakesThePressWhereItBegan) {
+    DesignerApp app;
+    Open(app, "options");
+    Slider& slider = *app.Shown("Side margins Row").GetComponentInChildren<Slider>();
+    const Rect track = OnScreen("Side margins Row/Side margins");
+    // Within the track, and past its start, where the value's label is.
+    for (const float to : {track.x + track.width / 2, track.x - 40}) {
+        slider.SetValue(slider.MaxValue());
+        app.Skip();
+        const Vector2 handle = TestApp::CentreOf(slider.m_Handle->Object());
+        TestApp::Press(handle);
+        TestApp::Move({to, handle.y});
+        TestApp::Release({to, handle.y});
+        app.Skip(2);
+        EXPECT_LT(app.Settings().UISafeBorder, slider.MaxValue() * 0.6F) << to;
+    }
+    EXPECT_EQ(app.Settings().UISafeBorder, 0);
+}
+
 TEST(Options, ThePrivacyPolicyOpensAndLeavesTheLockAsItFoundIt) {
     DesignerApp app;
     Open(app, "options");
