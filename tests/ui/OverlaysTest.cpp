@@ -204,6 +204,27 @@ TEST(Dialogs, TheHelpLocksTheAppAndSwitchesTheInputModuleUntilItIsClosed) {
     EXPECT_FALSE(modules.IsModuleSetToKiln());
 }
 
+TEST(Dialogs, EveryPageOfTheHelpShowsAllItsTipsWhole) {
+    const std::pair<Device (*)(), Vector2Int> screens[] = {
+        {Device::Phone, {1280, 600}}, {Device::Phone, {850, 400}}, {Device::Desktop, {1280, 800}}, {Device::Tablet, {1024, 768}}};
+    for (const auto& [device, size] : screens) {
+        DesignerApp app{device(), size};
+        app.TapOn("help");
+        app.Wait(kFadeSeconds);
+        for (const std::string page : {"basics", "camera", "tools"}) {
+            app.TapOn("Quick Help/" + page);
+            app.Skip(2);
+            SceneObject& view = app.Shown(page + " page");
+            const Rect shown = RectTransform::Of(view).ScreenRect();
+            for (const Transform* row : view.GetComponent<ScrollView>()->m_Content->Object().Transform().Children()) {
+                const Rect whole = RectTransform::Of(row->Object()).ScreenRect();
+                EXPECT_TRUE(whole.y >= shown.y - 0.5F && whole.YMax() <= shown.YMax() + 0.5F)
+                    << page << " on " << device().name << " " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
 TEST(Dialogs, TheSharingBlockerRestsTheViewAndCallsBackOnceAfterSevenSeconds) {
     DesignerApp app;
     const Camera& camera = *Camera::Main();
