@@ -401,12 +401,10 @@ TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Fit,
-                         testing::Values(Screenful{Device::Desktop, {1280, 800}, true},
-                                         Screenful{Device::Desktop, {1920, 1080}, true},
-                                         Screenful{Device::Desktop, {1080, 400}, false},
-                                         Screenful{Device::Desktop, {640, 400}, false},
-                                         Screenful{Device::Phone, {850, 400}, false},
-                                         Screenful{Device::Tablet, {960, 600}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Fit,
+    testing::Values(Screenful{Device::Desktop, {1280, 800}, true}, Screenful{Device::Desktop, {1920, 1080}, true},
+                    Screenful{Device::Desktop, {1080, 400}, false}, Screenful{Device::Desktop, {640, 400}, false},
+                    Screenful{Device::Phone, {850, 400}, false}, Screenful{Device::Tablet, {960, 600}, true}));
 
 }  // namespace

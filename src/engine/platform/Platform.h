@@ -48,8 +48,8 @@ public:
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
 
-    /// Shows a web page or a folder in the user's own program for it. A failure is logged.
-    virtual void OpenUrl(std::string_view url) = 0;
+    /// Shows a web page or a folder in the user's own program for it. False, and logged, when this device has none.
+    virtual bool OpenUrl(std::string_view url) = 0;
 
     virtual bool IsNetworkReachable() const = 0;
 

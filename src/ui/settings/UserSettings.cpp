@@ -59,6 +59,10 @@ InteractionManager* Interaction() {
     return Kiln::FindComponent<InteractionManager>();
 }
 
+void StoreCompactInterface(float value) {
+    Stored().User_UseCompactInterface = IsOn(value) ? eCompactInterface::Yes : eCompactInterface::Auto;
+}
+
 void ConfigureLayout(UserSetting& /*row*/) {
     ProjectCapabilities::CalculatedDeviceSizeProperties();
     if (auto* layout = Kiln::FindComponent<Layout::LayoutController>()) {
@@ -67,15 +71,35 @@ void ConfigureLayout(UserSetting& /*row*/) {
     }
 }
 
+void RescaleResolution(UserSetting& /*row*/) {
+    if (auto* scalar = Kiln::FindComponent<ResolutionScalarController>()) scalar->UpdateCustomDisplayScale();
+}
+
+void SwitchShaders(UserSetting& /*row*/) {
+    if (auto* materials = Kiln::FindComponent<AtomMaterialManager>()) {
+        materials->SetShaderQuality(Stored().CapEnableHighQualityShaders);
+    }
+}
+
+void StoreBackground(float value) {
+    Stored().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
+}
+
+void RefreshBackground(UserSetting& row) {
+    static_cast<UserSetting_BackgroundColor&>(row).m_EnvironmentManager->RefreshBackgroundColor();
+}
+
+void StoreMagnify(float value) {
+    if (InteractionManager* manager = Interaction()) manager->SetMagnifyMode(IsOn(value));
+}
+
 }  // namespace
 
 namespace Rows {
 
 const UserSettingRow CompactInterface{
     .read = [] { return Number(Stored().User_UseCompactInterface == eCompactInterface::Yes); },
-    .store = [](float value) {
-        Stored().User_UseCompactInterface = IsOn(value) ? eCompactInterface::Yes : eCompactInterface::Auto;
-    },
+    .store = StoreCompactInterface,
     .name = [](float value) { return Named(value, "On", "Auto"); },
     .apply = ConfigureLayout,
 };
@@ -84,19 +108,14 @@ const UserSettingRow ResolutionScale{
     .read = [] { return Stored().CustomDisplayScale; },
     .store = [](float value) { Stored().CustomDisplayScale = value; },
     .name = [](float value) { return fmt::format("{:.2f}", value); },
-    .apply = [](UserSetting&) {
-        if (auto* scalar = Kiln::FindComponent<ResolutionScalarController>()) scalar->UpdateCustomDisplayScale();
-    },
+    .apply = RescaleResolution,
 };
 
 const UserSettingRow ShaderQuality{
     .read = [] { return Number(Stored().CapEnableHighQualityShaders); },
     .store = [](float value) { Stored().CapEnableHighQualityShaders = IsOn(value); },
     .name = [](float value) { return Named(value, "High", "Normal"); },
-    .apply = [](UserSetting&) {
-        if (auto* materials = Kiln::FindComponent<AtomMaterialManager>())
-            materials->SetShaderQuality(Stored().CapEnableHighQualityShaders);
-    },
+    .apply = SwitchShaders,
 };
 
 const UserSettingRow SafeBorder{
@@ -107,20 +126,14 @@ const UserSettingRow SafeBorder{
 
 const UserSettingRow BackgroundColor{
     .read = [] { return static_cast<float>(Stored().IFX_BackgroundColorMode); },
-    .store = [](float value) {
-        Stored().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
-    },
+    .store = StoreBackground,
     .name = [](float /*value*/) { return TarvanicStudios::Core::EnumName(Stored().IFX_BackgroundColorMode); },
-    .apply = [](UserSetting& row) {
-        static_cast<UserSetting_BackgroundColor&>(row).m_EnvironmentManager->RefreshBackgroundColor();
-    },
+    .apply = RefreshBackground,
 };
 
 const UserSettingRow Magnify{
     .read = [] { return Number(Interaction() && Interaction()->magnifyMode()); },
-    .store = [](float value) {
-        if (InteractionManager* manager = Interaction()) manager->SetMagnifyMode(IsOn(value));
-    },
+    .store = StoreMagnify,
     .name = [](float value) { return Named(value, "On", "Off"); },
 };
 

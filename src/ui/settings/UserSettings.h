@@ -59,6 +59,7 @@ private:
 };
 
 /// A row that has a name of its own, with its value property: read as a slider value, write from the slider.
+// clang-format off
 #define ORIVALE_NAMED_USER_SETTING(Class, row, getter, setter) \
     class Class : public UserSetting {                         \
     public:                                                    \
@@ -66,9 +67,9 @@ private:
         static float getter() { return row.read(); }           \
         void setter(float value) { SetValue(value); }          \
     }
+// clang-format on
 
-ORIVALE_NAMED_USER_SETTING(UserSetting_OversizeUI, Rows::CompactInterface, useCompactInterface,
-                           SetUseCompactInterface);
+ORIVALE_NAMED_USER_SETTING(UserSetting_OversizeUI, Rows::CompactInterface, useCompactInterface, SetUseCompactInterface);
 ORIVALE_NAMED_USER_SETTING(UserSetting_ResolutionScale, Rows::ResolutionScale, resolutionScale, SetResolutionScale);
 ORIVALE_NAMED_USER_SETTING(UserSetting_ShaderQuality, Rows::ShaderQuality, shaderQuality, SetShaderQuality);
 ORIVALE_NAMED_USER_SETTING(UserSetting_UISafeBorder, Rows::SafeBorder, uiSafeBorder, SetUiSafeBorder);

@@ -2,13 +2,15 @@
 
 #include "engine/platform/Platform.h"
 #include "settings/Configuration.h"
+#include "ui/popups/MissingHelperNotice.h"
 
 namespace Orivale3D::DesignStudio {
 
 namespace {
 
 void Open(const std::string& address) {
-    Kiln::Platform::Current().OpenUrl(address);
+    using namespace Tarvanic::Orivale::UI;
+    if (!Kiln::Platform::Current().OpenUrl(address)) ShowMissingHelper(HelperProgram::Browser);
 }
 
 }  // namespace

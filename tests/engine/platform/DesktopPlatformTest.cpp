@@ -71,7 +71,7 @@ TEST_F(Desktop, MailReachesItsProgramWordForWord) {
 }
 
 TEST_F(Desktop, ThePickerReportsEachOutcome) {
-    EXPECT_EQ(Pick(), PickResult::Failed);
+    EXPECT_EQ(Pick(), PickResult::Unavailable);
 
     Install("zenity", "exit 1");
     EXPECT_EQ(Pick(), PickResult::Cancelled);
@@ -83,6 +83,10 @@ TEST_F(Desktop, ThePickerReportsEachOutcome) {
     ASSERT_TRUE(Files::Write(File("my photo.png"), ImageCodec::EncodePng(Bitmap{40, 20})));
     EXPECT_EQ(Pick(0.5F), PickResult::Selected);
     EXPECT_EQ(m_Photo.width, 20);
+}
+
+TEST_F(Desktop, APageWithoutAProgramToOpenItIsReported) {
+    EXPECT_FALSE(m_Platform.OpenUrl("https://example.org/"));
 }
 
 }  // namespace

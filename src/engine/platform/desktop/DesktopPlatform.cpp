@@ -65,10 +65,15 @@ void DesktopPlatform::SetClipboardText(std::string_view text) {
     SDL_SetClipboardText(std::string{text}.c_str());
 }
 
-void DesktopPlatform::OpenUrl(std::string_view url) {
+bool DesktopPlatform::OpenUrl(std::string_view url) {
     // SDL starts this program in the background, and cannot tell when it is missing.
-    if (!ChildProcess::IsInstalled("xdg-open")) return Log::Warning("Unable to open {}: xdg-open is missing", url);
-    if (SDL_OpenURL(std::string{url}.c_str()) != 0) Log::Warning("Unable to open {}: {}", url, SDL_GetError());
+    if (!ChildProcess::IsInstalled("xdg-open")) {
+        Log::Warning("Unable to open {}: xdg-open is missing", url);
+        return false;
+    }
+    if (SDL_OpenURL(std::string{url}.c_str()) == 0) return true;
+    Log::Warning("Unable to open {}: {}", url, SDL_GetError());
+    return false;
 }
 
 bool DesktopPlatform::IsNetworkReachable() const {
@@ -115,13 +120,14 @@ void DesktopPlatform::ComposeMail(const Mail& mail, ShareCompletion completion) 
 void DesktopPlatform::PickImage(const PickRequest& request, PickCompletion completion) {
     if (m_Picker) return Report(std::move(completion), PickResult::Cancelled);
     if (request.source == PickSource::Camera) return Report(std::move(completion), PickResult::Failed);
+    if (!ChildProcess::IsInstalled(kPickerProgram)) {
+        Log::Warning("Unable to choose a picture: {} is missing", kPickerProgram);
+        return Report(std::move(completion), PickResult::Unavailable);
+    }
     m_Picker = ChildProcess::Start({kPickerProgram, "--file-selection", "--title=Choose a photo",
                                     "--file-filter=Pictures | *.jpg *.jpeg *.png *.JPG *.JPEG *.PNG"},
                                    ChildProcess::Output::Capture);
-    if (!m_Picker) {
-        Log::Warning("Unable to choose a picture: {} is missing", kPickerProgram);
-        return Report(std::move(completion), PickResult::Failed);
-    }
+    if (!m_Picker) return Report(std::move(completion), PickResult::Failed);
     m_PickCompletion = std::move(completion);
 }
 

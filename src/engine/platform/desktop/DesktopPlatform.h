@@ -23,7 +23,7 @@ public:
     double Now() const override;
     std::string ClipboardText() const override;
     void SetClipboardText(std::string_view text) override;
-    void OpenUrl(std::string_view url) override;
+    bool OpenUrl(std::string_view url) override;
     bool IsNetworkReachable() const override;
     void ShowShareSheet(const ShareSheet& sheet, ShareCompletion completion) override;
     bool CanSendMail() const override;
