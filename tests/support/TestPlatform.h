@@ -15,9 +15,9 @@ public:
     }
     std::string ClipboardText() const override { return m_Clipboard; }
     void SetClipboardText(std::string_view text) override { m_Clipboard = text; }
-    bool OpenUrl(std::string_view url) override {
+    void OpenUrl(std::string_view url, UrlCompletion opened) override {
         if (m_CanOpenUrls) m_OpenedUrls.emplace_back(url);
-        return m_CanOpenUrls;
+        if (opened) Defer([=, this] { opened(m_CanOpenUrls); });
     }
     bool IsNetworkReachable() const override { return m_NetworkIsReachable; }
     void ShowShareSheet(const Kiln::ShareSheet& sheet, ShareCompletion completion) override {

@@ -11,7 +11,8 @@ void ShowMissingHelper(HelperProgram program) {
         case HelperProgram::Browser:
             return dialogs->OpenDialogPopup(
                 "Unable to open the page",
-                "This computer has no program that opens web pages. Install xdg-utils, then try again.");
+                "This computer has no program that opens web pages. Install xdg-utils and a web browser, then try "
+                "again.");
         case HelperProgram::Mail:
             return dialogs->OpenDialogPopup(
                 "Unable to write the mail",

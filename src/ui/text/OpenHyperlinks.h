@@ -12,8 +12,11 @@ class OpenHyperlinks : public Kiln::Component, public Kiln::ClickHandler {
 public:
     void OnPointerClick(Kiln::PointerEvent& event) override {
         using namespace Tarvanic::Orivale::UI;
-        const auto link = m_Label->LinkAt(event.position);
-        if (link && !Kiln::Platform::Current().OpenUrl(*link)) ShowMissingHelper(HelperProgram::Browser);
+        if (const auto link = m_Label->LinkAt(event.position)) {
+            Kiln::Platform::Current().OpenUrl(*link, [](bool opened) {
+                if (!opened) ShowMissingHelper(HelperProgram::Browser);
+            });
+        }
     }
 
 private:

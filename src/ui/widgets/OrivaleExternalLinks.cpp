@@ -10,7 +10,9 @@ namespace {
 
 void Open(const std::string& address) {
     using namespace Tarvanic::Orivale::UI;
-    if (!Kiln::Platform::Current().OpenUrl(address)) ShowMissingHelper(HelperProgram::Browser);
+    Kiln::Platform::Current().OpenUrl(address, [](bool opened) {
+        if (!opened) ShowMissingHelper(HelperProgram::Browser);
+    });
 }
 
 }  // namespace
