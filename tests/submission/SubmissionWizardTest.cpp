@@ -17,6 +17,7 @@
 #include "support/DesignerApp.h"
 #include "support/OnScreen.h"
 #include "support/StandInServer.h"
+#include "ui/popups/GenericDialogPopup.h"
 
 namespace {
 
@@ -278,6 +279,24 @@ TEST_F(Submission, DescriptionAndPhotoAreKeptUntilDeleted) {
     EXPECT_EQ(m_App.Find<StageOptionalPhoto>().MediaPhotoJpgBytes(), *Files::Read(photo));
     Tap("remove");
     EXPECT_FALSE(Files::IsFile(description) || Files::IsFile(photo));
+}
+
+TEST_F(Submission, WithoutAPhotoPickerTheUserIsToldWhatToInstall) {
+    OpenAtDescription();
+    Tap("next");
+    m_App.Platform().m_CanPick = false;
+    Tap("album");
+    const auto* notice = FindComponent<Tarvanic::Orivale::UI::GenericDialogPopup>();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->m_DialogComment->Text(), HasSubstr("Install zenity"));
+
+    // Dismissed, it leaves the wizard as it was.
+    m_App.Wait(1.2);
+    m_App.Tap({5, 5});
+    m_App.Wait(kFadeSeconds);
+    EXPECT_FALSE(FindComponent<Tarvanic::Orivale::UI::GenericDialogPopup>());
+    Tap("close");
+    EXPECT_FALSE(FindComponent<TrophySubmissionProcess>());
 }
 
 TEST_F(Submission, ClosingDuringTheOpeningFadeLeavesTheCameraAlone) {

@@ -15,7 +15,10 @@ public:
     }
     std::string ClipboardText() const override { return m_Clipboard; }
     void SetClipboardText(std::string_view text) override { m_Clipboard = text; }
-    void OpenUrl(std::string_view url) override { m_OpenedUrls.emplace_back(url); }
+    void OpenUrl(std::string_view url, UrlCompletion opened) override {
+        if (m_CanOpenUrls) m_OpenedUrls.emplace_back(url);
+        if (opened) Defer([=, this] { opened(m_CanOpenUrls); });
+    }
     bool IsNetworkReachable() const override { return m_NetworkIsReachable; }
     void ShowShareSheet(const Kiln::ShareSheet& sheet, ShareCompletion completion) override {
         m_Sheets.push_back(sheet);
@@ -28,8 +31,9 @@ public:
     }
     bool HasCamera() const override { return false; }
     void PickImage(const Kiln::PickRequest&, PickCompletion completion) override {
-        Defer([completion, file = m_FileToPick] {
-            completion(file.empty() ? Kiln::PickResult::Cancelled : Kiln::PickResult::Selected, file);
+        Defer([completion, file = m_FileToPick, canPick = m_CanPick] {
+            using enum Kiln::PickResult;
+            completion(!canPick ? Unavailable : file.empty() ? Cancelled : Selected, file);
         });
     }
 
@@ -37,6 +41,8 @@ public:
     bool m_DiskIsFull = false;
     bool m_NetworkIsReachable = true;
     bool m_CanSendMail = true;
+    bool m_CanOpenUrls = true;
+    bool m_CanPick = true;
     /// Empty cancels the pick.
     std::vector<std::uint8_t> m_FileToPick;
 

@@ -3,6 +3,7 @@
 #include "app/interface/Tiles.h"
 #include "editor/atoms/AtomElement.h"
 #include "editor/interaction/FullScreenInput.h"
+#include "editor/interaction/InteractionManager.h"
 #include "editor/project/AppModeController.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +19,7 @@
 #include "ui/layout/UISafeAreaController.h"
 #include "ui/panels/BackgroundBlocker.h"
 #include "ui/settings/UserSetting_Main.h"
+#include "ui/settings/UserSettings.h"
 
 namespace {
 
@@ -246,13 +248,84 @@ TEST(Options, ThePageShowsTheSettingsAndItsControlsChangeThem) {
     EXPECT_GT((app.Screenshot(), app.Pixel({300, 400}).g), dark + 0.2F);
 
     const float sideBar = OnScreen("Side Bar").width;
+    const float bar = OnScreen("Navigation Bar/Bar").height;
     app.TapOn("Larger controls");
+    app.Skip(2);
     EXPECT_GT(OnScreen("Side Bar").width, sideBar * 1.3F);
+    EXPECT_GT(OnScreen("Navigation Bar/Bar").height, bar * 1.15F);
+    EXPECT_NEAR(OnScreen("Side Bar").YMax(), OnScreen("Navigation Bar/Bar").y, 0.5);
 
     app.Tap({150, 200});
     app.Wait(kFadeSeconds);
     EXPECT_FALSE(FindByName("Options"));
     EXPECT_EQ(app.Atoms().size(), 3);
+}
+
+TEST(Options, EachRowStoresItsSettingAndNamesIt) {
+    using Tarvanic::Orivale::Interaction::InteractionManager;
+    DesignerApp app;
+    app.Settings().User_UseCompactInterface = eCompactInterface::No;
+    Open(app, "options");
+    const auto row = [&](const std::string& title) -> UserSettings::UserSetting& {
+        return *app.Shown(title + " Row").GetComponentInChildren<UserSettings::UserSetting>();
+    };
+    const auto label = [&](const std::string& title) { return row(title).m_SliderTextValue->Text(); };
+    EXPECT_EQ(label("Larger controls"), "Auto");
+    EXPECT_EQ(app.Settings().User_UseCompactInterface, eCompactInterface::No);
+
+    struct Case {
+        std::string title;
+        float value;
+        std::function<bool()> isStored;
+        std::string shown;
+    };
+    const CustomSettingsAsset& settings = app.Settings();
+    const auto& camera = app.Find<InteractionManager>();
+    const Case cases[] = {
+        {"Larger controls", 0.5F, [&] { return settings.User_UseCompactInterface == eCompactInterface::Auto; }, "Auto"},
+        {"Larger controls", 1, [&] { return settings.User_UseCompactInterface == eCompactInterface::Yes; }, "On"},
+        {"Material quality", 0.5F, [&] { return !settings.CapEnableHighQualityShaders; }, "Normal"},
+        {"Background", 1.7F, [&] { return settings.IFX_BackgroundColorMode == BackgroundColorMode::Medium; }, "Medium"},
+        {"Side margins", 0.05F, [&] { return settings.UISafeBorder == 0.05F; }, "0.5"},
+        {"Pixel size", 1.25F, [&] { return settings.CustomDisplayScale == 1.25F; }, "1.25"},
+        {"Magnify", 1, [&] { return camera.magnifyMode(); }, "On"},
+        {"Hold buttons as toggles", 0.9F, [&] { return !settings.HoldButtonsActAsToggle; }, "Off"},
+        {"Hold buttons as toggles", 1, [&] { return settings.HoldButtonsActAsToggle; }, "On"},
+    };
+    for (const Case& test : cases) {
+        row(test.title).SetValue(test.value);
+        EXPECT_TRUE(test.isStored()) << test.title << " " << test.value;
+        EXPECT_EQ(label(test.title), test.shown) << test.title << " " << test.value;
+    }
+
+    // Shown again, the page loads the switches from what is stored, and they reach the camera's settings.
+    app.Tap({150, 200});
+    app.Wait(kFadeSeconds);
+    Open(app, "options");
+    app.TapOn("Magnify");
+    EXPECT_FALSE(camera.magnifyMode());
+    app.TapOn("Hold buttons as toggles");
+    EXPECT_FALSE(settings.HoldButtonsActAsToggle);
+    EXPECT_EQ(label("Hold buttons as toggles"), "Off");
+}
+
+TEST(Options, ASliderDraggedWithinOneFrameTakesThePressWhereItBegan) {
+    DesignerApp app;
+    Open(app, "options");
+    Slider& slider = *app.Shown("Side margins Row").GetComponentInChildren<Slider>();
+    const Rect track = OnScreen("Side margins Row/Side margins");
+    // Within the track, and past its start, where the value's label is.
+    for (const float to : {track.x + track.width / 2, track.x - 40}) {
+        slider.SetValue(slider.MaxValue());
+        app.Skip();
+        const Vector2 handle = TestApp::CentreOf(slider.m_Handle->Object());
+        TestApp::Press(handle);
+        TestApp::Move({to, handle.y});
+        TestApp::Release({to, handle.y});
+        app.Skip(2);
+        EXPECT_LT(app.Settings().UISafeBorder, slider.MaxValue() * 0.6F) << to;
+    }
+    EXPECT_EQ(app.Settings().UISafeBorder, 0);
 }
 
 TEST(Options, ThePrivacyPolicyOpensAndLeavesTheLockAsItFoundIt) {
@@ -298,8 +371,8 @@ TEST(SafeArea, ACutOutWiderThanTheBorderWinsOnItsSide) {
 struct Screenful {
     Device (*device)();
     Vector2Int size;
-    /// Empty where the window is so narrow that the bar shrinks.
-    std::optional<float> barCentimetres;
+    /// False where the window is too narrow for the bar's buttons, so that it shrinks.
+    bool barInProportion;
 };
 class Fit : public testing::TestWithParam<Screenful> {};
 
@@ -310,8 +383,9 @@ TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
         app.Skip(2);
         const Rect side = OnScreen("Side Bar");
         const Rect bar = OnScreen("Navigation Bar/Bar");
-        if (const auto wanted = GetParam().barCentimetres) {
-            EXPECT_NEAR(bar.height / Screen::Dpi() * 2.54F, *wanted, 0.01);
+        if (GetParam().barInProportion) {
+            // As at 1280 by 800, where the bar is 1.4 cm tall at 96 dots per inch and the options 400 pixels wide.
+            EXPECT_NEAR(bar.height / OnScreen("Options Panel").width, 1.4F * 96 / 2.54F / 400, 0.001);
         }
         EXPECT_NEAR(side.YMax(), bar.y, 0.5);
         EXPECT_NEAR(side.XMax(), bar.x, 0.5);
@@ -327,10 +401,10 @@ TEST_P(Fit, TheBarsMeetAndEveryPanelIsWhollyInViewAlsoAfterAResize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, Fit,
-                         testing::Values(Screenful{Device::Desktop, {1080, 400}, 1.4F},
-                                         Screenful{Device::Desktop, {640, 400}, {}},
-                                         Screenful{Device::Phone, {850, 400}, 0.6F},
-                                         Screenful{Device::Tablet, {960, 600}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, Fit,
+    testing::Values(Screenful{Device::Desktop, {1280, 800}, true}, Screenful{Device::Desktop, {1920, 1080}, true},
+                    Screenful{Device::Desktop, {1080, 400}, false}, Screenful{Device::Desktop, {640, 400}, false},
+                    Screenful{Device::Phone, {850, 400}, false}, Screenful{Device::Tablet, {960, 600}, true}));
 
 }  // namespace

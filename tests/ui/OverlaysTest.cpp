@@ -2,7 +2,9 @@
 
 #include "app/kit/Dialogs.h"
 #include "designfiles/format/ImportErrors.h"
+#include "designfiles/sharing/NativeSharingTrophyAsOBJ.h"
 #include "editor/interaction/EventSystemModuleManager.h"
+#include "engine/platform/MediaPicker.h"
 #include "engine/render/Camera.h"
 #include "support/DesignerApp.h"
 #include "ui/panels/PanelCustomDialog.h"
@@ -15,6 +17,7 @@
 #include "ui/popups/PopupButtonOptions.h"
 #include "ui/tweens/TweenAction_CanvasGroupAlpha.h"
 #include "ui/tweens/TweenAction_UIAnchorPositionAxis.h"
+#include "ui/widgets/OrivaleExternalLinks.h"
 
 namespace {
 
@@ -202,6 +205,53 @@ TEST(Dialogs, TheHelpLocksTheAppAndSwitchesTheInputModuleUntilItIsClosed) {
     EXPECT_FALSE(FindByName("Quick Help"));
     EXPECT_FALSE(app.Settings().AppInteractionIsLocked);
     EXPECT_FALSE(modules.IsModuleSetToKiln());
+}
+
+TEST(Dialogs, EveryPageOfTheHelpShowsAllItsTipsWhole) {
+    const std::pair<Device (*)(), Vector2Int> screens[] = {{Device::Phone, {1280, 600}},
+                                                           {Device::Phone, {850, 400}},
+                                                           {Device::Desktop, {1280, 800}},
+                                                           {Device::Tablet, {1024, 768}}};
+    for (const auto& [device, size] : screens) {
+        DesignerApp app{device(), size};
+        app.TapOn("help");
+        app.Wait(kFadeSeconds);
+        for (const std::string page : {"basics", "camera", "tools"}) {
+            app.TapOn("Quick Help/" + page);
+            app.Skip(2);
+            SceneObject& view = app.Shown(page + " page");
+            const Rect shown = RectTransform::Of(view).ScreenRect();
+            for (const Transform* row : view.GetComponent<ScrollView>()->m_Content->Object().Transform().Children()) {
+                const Rect whole = RectTransform::Of(row->Object()).ScreenRect();
+                EXPECT_TRUE(whole.y >= shown.y - 0.5F && whole.YMax() <= shown.YMax() + 0.5F)
+                    << page << " on " << device().name << " " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
+TEST(Dialogs, AMissingHelperProgramIsNamedToTheUser) {
+    DesignerApp app;
+    app.BuildBranchingDesign(1);
+    app.Platform().m_CanOpenUrls = app.Platform().m_CanSendMail = app.Platform().m_CanPick = false;
+    PickResult picked = PickResult::Selected;
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {Orivale3D::DesignStudio::OrivaleExternalLinks::OpenPrivacyPolicy, "Unable to open the page"},
+        {[] { FindComponent<Tarvanic::Orivale::IO::NativeSharingTrophyAsOBJ>()->ShareTrophyAsObjViaMail(); },
+         "Unable to write the mail"},
+        {[&picked] { MediaPicker::Pick({}, [&picked](PickResult result, const Bitmap&) { picked = result; }); }, ""},
+    };
+    for (const auto& [start, title] : cases) {
+        start();
+        app.Skip(2);
+        if (title.empty()) continue;
+        const Ref dialog{app.Find<GenericDialogPopup>()};
+        EXPECT_EQ(dialog->m_DialogTitle->Text(), title);
+        EXPECT_THAT(dialog->m_DialogComment->Text(), testing::HasSubstr("Install xdg-utils"));
+        dialog->ClosePopupImmediately();
+        app.Skip();
+    }
+    EXPECT_EQ(picked, PickResult::Unavailable);
 }
 
 TEST(Dialogs, TheSharingBlockerRestsTheViewAndCallsBackOnceAfterSevenSeconds) {

@@ -24,7 +24,6 @@ using Tarvanic::Orivale::UI::Layout::UISafeAreaController;
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 using TarvanicStudios::Orivale::Behaviours::AppModeController;
 
-// This canvas measures in centimetres.
 namespace {
 
 constexpr float kLeastTarget = 0.7F;
@@ -38,19 +37,17 @@ bool HasCaptions() {
     return BarHeight() > 0.7F;
 }
 
-/// Keeps the physical size, until the window is too narrow for the bar's buttons.
+/// Keeps the bar in one proportion to the panels, which scale with the window and the form, until the window is too
+/// narrow for the bar's buttons. Every device's bar is as tall as a desktop's: its units shrink where it is lower.
 class BarScaler final : public CanvasScaler {
 public:
-    BarScaler() {
-        m_Mode = Mode::ConstantPhysicalSize;
-        m_UnitsPerInch = 2.54F;
-    }
-
     float ScaleFactor() const override {
         constexpr float kHeightsAcross = 18;
+        // A desktop's bar of 1.4 units is 1.4 cm tall at 96 dots per inch in a 1280 by 800 window.
+        constexpr float kDesktopBar = 1.4F * 96 / 2.54F;
         const float widestSideBar = Screen::Size().y / 6;
         const float room = std::max(UISafeAreaController::GetSafeArea().width - widestSideBar, 1.0F);
-        return std::min(CanvasScaler::ScaleFactor(), room / (kHeightsAcross * BarHeight()));
+        return std::min(kDesktopBar * FormScale(CurrentForm()), room / kHeightsAcross) / BarHeight();
     }
 };
 

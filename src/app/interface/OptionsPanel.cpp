@@ -24,12 +24,16 @@ constexpr float kWidth = 400;
 /// More than any screen: for what must reach its edges from a panel that slides.
 constexpr float kFar = 4000;
 
-template <class Setting>
-Setting& Bind(const LabelledSlider& row, void (Setting::*setter)(float)) {
-    auto& setting = row.slider.Object().AddComponent<Setting>();
-    setting.m_SliderTextValue = row.value;
-    row.slider.ValueChanged.Subscribe(setting, setter);
-    return setting;
+template <class Setting, class... Row>
+Setting& Bind(const LabelledSlider& row, void (Setting::*setter)(float), const Row&... setting) {
+    auto& component = row.slider.Object().AddComponent<Setting>(setting...);
+    component.m_SliderTextValue = row.value;
+    row.slider.ValueChanged.Subscribe(component, setter);
+    return component;
+}
+
+void Bind(const LabelledSlider& row, const UserSettingRow& setting) {
+    Bind(row, &UserSetting::SetValue, setting);
 }
 
 void AddSection(Widget page, std::string title) {
@@ -49,6 +53,8 @@ void AddSliders(Widget page, UserSetting_Main& main) {
     main.m_AutoFocusSlider = focus.slider;
     main.m_AutoFocusTextValue = focus.value;
     focus.slider.ValueChanged.Subscribe(main, &UserSetting_Main::SetAutoFocusSetting);
+    Bind(SettingRow(page, "Magnify", 0, 1, true), Rows::Magnify);
+    Bind(SettingRow(page, "Hold buttons as toggles", 0, 1, true), Rows::HoldButtonsAsToggles);
 
     AddSection(page, "Picture");
     Bind(SettingRow(page, "Background", 0, 2, true), &UserSetting_BackgroundColor::SetBackgroundColor)

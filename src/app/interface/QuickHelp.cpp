@@ -81,8 +81,9 @@ SceneObject& AddPage(Widget card, const Page& page, const Metrics& metrics) {
     auto& view = Box(card, std::string(page.title) + " page").GrowDown().Add<NestedScrollRect>();
     view.m_EnableTargetOverride = false;
     view.m_AutoHideScrollHandle = false;
-    // A page of few tips spreads them out.
-    const float gap = metrics.gap * (page.tips.size() > 6 ? 1 : metrics.form == Form::Large ? 2.6F : 1.9F);
+    // A page of few tips spreads them out, and one of many draws them together so that a phone shows them whole.
+    const bool isLarge = metrics.form == Form::Large;
+    const float gap = metrics.gap * (page.tips.size() > 6 ? (isLarge ? 1 : 0.5F) : isLarge ? 2.6F : 1.9F);
     const Widget content = ScrollContent(view, gap, {.right = Theme::kGap, .top = gap / 2, .bottom = 4});
     for (std::size_t first = 0; first < page.tips.size(); first += 2) {
         const Widget row = Box(content, "Row").Row(Theme::kMargin);

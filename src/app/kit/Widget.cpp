@@ -16,12 +16,7 @@ class FormScaler final : public CanvasScaler {
 public:
     explicit FormScaler(std::optional<Form> form) : m_Form(form) {}
 
-    float ScaleFactor() const override {
-        const Vector2 reference =
-            m_Form.value_or(CurrentForm()) == Form::Compact ? Vector2{840, 440} : Vector2{1280, 800};
-        const Vector2 scale = Screen::Size() / reference;
-        return std::min(scale.x, scale.y);
-    }
+    float ScaleFactor() const override { return FormScale(m_Form.value_or(CurrentForm())); }
 
 private:
     std::optional<Form> m_Form;
@@ -131,6 +126,12 @@ Widget Widget::Paint(const Color& color, float cornerRadius) const {
 Form CurrentForm() {
     using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
     return CustomSettings::Settings().DeviceUseCompactInterface ? Form::Compact : Form::Large;
+}
+
+float FormScale(Form form) {
+    const Vector2 reference = form == Form::Compact ? Vector2{840, 440} : Vector2{1280, 800};
+    const Vector2 scale = Screen::Size() / reference;
+    return std::min(scale.x, scale.y);
 }
 
 Widget ScreenCanvas(std::string name, int sortOrder, std::optional<Form> form) {

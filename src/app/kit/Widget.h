@@ -81,6 +81,8 @@ private:
 enum class Form { Compact, Large };
 /// The one that the settings choose.
 Form CurrentForm();
+/// Screen pixels per unit of a canvas in that form.
+float FormScale(Form form);
 
 /// A root canvas of at least 1280 by 800 units, or 840 by 440 in the compact form. Without a form it follows the
 /// settings.

@@ -15,6 +15,7 @@
 #include "presentation/capture/ScreenShotManager.h"
 #include "settings/CustomSettings.h"
 #include "settings/shell/ApplicationUtilities.h"
+#include "ui/popups/MissingHelperNotice.h"
 #include "ui/popups/PanelSharingCameraBlocker.h"
 
 namespace Tarvanic::Orivale::IO {
@@ -37,8 +38,10 @@ void NativeSharingController::ShareFileViaMail(const std::string& path) {
     CreateUIBlocker();
     const Kiln::Attachment file{std::filesystem::path{path}.filename(), "application/octet-stream", std::move(*bytes)};
     Kiln::Sharing::Compose({Strings::mailFileSubject, Strings::mailFileBody, file},
-                           [self = Kiln::Ref{this}](Kiln::ShareResult) {
+                           [self = Kiln::Ref{this}](Kiln::ShareResult result) {
                                if (self) self->DestroyUIBlocker();
+                               if (result == Kiln::ShareResult::Unavailable)
+                                   UI::ShowMissingHelper(UI::HelperProgram::Mail);
                            });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "ui/popups/MissingHelperNotice.h"
 
 namespace Tarvanic::Orivale::IO {
 
@@ -62,6 +63,7 @@ Kiln::Sharing::Completion NativeSharingTrophyAsOBJ::BlockUntilFinished(const cha
     return [self = Kiln::Ref{this}, logName](Kiln::ShareResult result) {
         Kiln::Log::Warning("NativeSharingController - {}: {}", logName, Kiln::ToString(result));
         if (self) self->DestroyUIBlocker();
+        if (result == Kiln::ShareResult::Unavailable) UI::ShowMissingHelper(UI::HelperProgram::Mail);
     };
 }
 

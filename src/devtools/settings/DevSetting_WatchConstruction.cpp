@@ -52,7 +52,7 @@ void DevSetting_WatchConstruction::OpenExportFolder() {
     const std::string url = KilnDataPaths::BuildPathDirectory(
         eDataPathProtocol::URI_FILE_OMIT, eDataPathTargets::PERSISTENT_DATA_PATH, true, "ExportedVideoFrames");
     Kiln::Log::Info("{}", url);
-    Kiln::Platform::Current().OpenUrl(url);
+    Kiln::Platform::Current().OpenUrl(url, {});
 }
 
 void DevSetting_WatchConstruction::Refresh() {

@@ -14,7 +14,10 @@ void GestureKitInputModule::Process() {
         bool pressed = false;
         bool released = false;
         Pointer& pointer = GetGestureKitPointerEventData(touch, pressed, released);
-        ProcessTouchPress(pointer, pressed, released);
+        ProcessTouchPress(pointer, pressed, false);
+        // A touch pressed where it came down; then it moves to where it is now.
+        if (pressed) MoveTo(pointer, touch.position, false);
+        ProcessTouchPress(pointer, false, released);
         if (released) {
             RemovePointer(id);
         } else {
@@ -25,6 +28,7 @@ void GestureKitInputModule::Process() {
     for (const int id : endedDummieIDs) dummies.erase(id);
     beganDummieIDs.clear();
     endedDummieIDs.clear();
+    m_PressPositions.clear();
 }
 
 void GestureKitInputModule::OnEnable() {
@@ -46,12 +50,14 @@ void GestureKitInputModule::OnDisable() {
     dummies.clear();
     beganDummieIDs.clear();
     endedDummieIDs.clear();
+    m_PressPositions.clear();
 }
 
 void GestureKitInputModule::touchesBeganHandler(Touches touches) {
     for (const Kiln::TouchPoint& touch : touches) {
         updateDummy(touch);
         beganDummieIDs.push_back(touch.id);
+        m_PressPositions[touch.id] = touch.position;
     }
 }
 
@@ -74,7 +80,8 @@ Kiln::InputModule::Pointer& GestureKitInputModule::GetGestureKitPointerEventData
     pressed = !HasPointer(touch.id) || std::ranges::count(beganDummieIDs, touch.id) > 0;
     released = std::ranges::count(endedDummieIDs, touch.id) > 0;
     Pointer& pointer = PointerData(touch.id);
-    MoveTo(pointer, touch.position, pressed);
+    const auto pressedAt = m_PressPositions.find(touch.id);
+    MoveTo(pointer, pressed && pressedAt != m_PressPositions.end() ? pressedAt->second : touch.position, pressed);
     return pointer;
 }
 

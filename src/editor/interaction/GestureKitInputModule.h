@@ -35,6 +35,8 @@ private:
     std::map<int, Kiln::TouchPoint> dummies;
     std::vector<int> beganDummieIDs;
     std::vector<int> endedDummieIDs;
+    /// Where the touches of `beganDummieIDs` came down, which a quick one has left by the next `Process`.
+    std::map<int, Kiln::Vector2> m_PressPositions;
 };
 
 }  // namespace Tarvanic::Orivale::Interaction

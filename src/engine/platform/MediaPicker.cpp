@@ -30,6 +30,7 @@ std::string_view ToString(PickResult result) {
     switch (result) {
         case PickResult::Selected: return "Selected";
         case PickResult::Cancelled: return "Cancelled";
+        case PickResult::Unavailable: return "Unavailable";
         case PickResult::Failed: break;
     }
     return "Failed";

@@ -10,7 +10,8 @@ namespace Kiln {
 
 enum class PickSource { Album, Camera };
 
-enum class PickResult { Selected, Cancelled, Failed };
+/// `Unavailable`: this device has no way to choose a picture.
+enum class PickResult { Selected, Cancelled, Failed, Unavailable };
 std::string_view ToString(PickResult result);
 
 struct PickRequest {

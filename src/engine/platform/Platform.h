@@ -48,8 +48,10 @@ public:
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(std::string_view text) = 0;
 
-    /// Shows a web page or a folder in the user's own program for it. A failure is logged.
-    virtual void OpenUrl(std::string_view url) = 0;
+    /// Whether a program took the page; it runs once, at the start of a later frame.
+    using UrlCompletion = std::function<void(bool opened)>;
+    /// Shows a web page or a folder in the user's own program for it. A failure is logged; `opened` may be empty.
+    virtual void OpenUrl(std::string_view url, UrlCompletion opened) = 0;
 
     virtual bool IsNetworkReachable() const = 0;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "editor/finish/AtomMaterialManager.h"
+#include "editor/interaction/InteractionManager.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/scene/Scene.h"
@@ -16,106 +17,132 @@
 namespace Tarvanic::Orivale::UI::UserSettings {
 
 using namespace TarvanicStudios::Features::ApplicationSettings;
+using Interaction::InteractionManager;
 using Orivale3D::DesignStudio::IFX::ResolutionScalarController;
 using TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager;
 
 void UserSetting::OnEnable() {
     m_AllowUpdates = false;
-    GetComponent<Kiln::Slider>()->SetValueWithoutNotify(SliderValue());
-    Changed();
+    GetComponent<Kiln::Slider>()->SetValueWithoutNotify(Value());
+    ShowValue();
     m_AllowUpdates = true;
 }
 
-void UserSetting::Changed() {
-    m_SliderTextValue->SetText(ValueText());
-    if (m_AllowUpdates) Apply();
+void UserSetting::SetValue(float value) {
+    m_Row->store(value);
+    ShowValue();
+    if (m_AllowUpdates && m_Row->apply) m_Row->apply(*this);
 }
 
-float UserSetting_OversizeUI::useCompactInterface() {
-    return CustomSettings::Settings().User_UseCompactInterface == eCompactInterface::Yes ? 1 : 0;
+void UserSetting::ShowValue() const {
+    m_SliderTextValue->SetText(m_Row->name(Value()));
 }
 
-void UserSetting_OversizeUI::SetUseCompactInterface(float value) {
-    CustomSettings::Settings().User_UseCompactInterface =
-        value > 0.5F ? eCompactInterface::Yes : eCompactInterface::Auto;
-    Changed();
+namespace {
+
+CustomSettingsAsset& Stored() {
+    return CustomSettings::Settings();
 }
 
-std::string UserSetting_OversizeUI::ValueText() const {
-    return useCompactInterface() > 0 ? "On" : "Auto";
+/// Switches count as on above the middle, and show as 1 or 0.
+bool IsOn(float value) {
+    return value > 0.5F;
+}
+float Number(bool on) {
+    return on ? 1 : 0;
+}
+std::string Named(float value, const char* on, const char* off) {
+    return value > 0 ? on : off;
 }
 
-void UserSetting_OversizeUI::Apply() {
+InteractionManager* Interaction() {
+    return Kiln::FindComponent<InteractionManager>();
+}
+
+void StoreCompactInterface(float value) {
+    Stored().User_UseCompactInterface = IsOn(value) ? eCompactInterface::Yes : eCompactInterface::Auto;
+}
+
+void ConfigureLayout(UserSetting& /*row*/) {
     ProjectCapabilities::CalculatedDeviceSizeProperties();
     if (auto* layout = Kiln::FindComponent<Layout::LayoutController>()) {
-        const CustomSettingsAsset& settings = CustomSettings::Settings();
-        layout->ConfigureCanvases(settings.DeviceUseCompactInterface, settings.DevicePhysicalSizeDef);
+        layout->ConfigureCanvases(Stored().DeviceUseCompactInterface, Stored().DevicePhysicalSizeDef);
         layout->ConfigureCanvasesButtonText();
     }
 }
 
-float UserSetting_ResolutionScale::resolutionScale() {
-    return CustomSettings::Settings().CustomDisplayScale;
-}
-
-void UserSetting_ResolutionScale::SetResolutionScale(float value) {
-    CustomSettings::Settings().CustomDisplayScale = value;
-    Changed();
-}
-
-std::string UserSetting_ResolutionScale::ValueText() const {
-    return fmt::format("{:.2f}", resolutionScale());
-}
-
-void UserSetting_ResolutionScale::Apply() {
+void RescaleResolution(UserSetting& /*row*/) {
     if (auto* scalar = Kiln::FindComponent<ResolutionScalarController>()) scalar->UpdateCustomDisplayScale();
 }
 
-float UserSetting_ShaderQuality::shaderQuality() {
-    return CustomSettings::Settings().CapEnableHighQualityShaders ? 1 : 0;
+void SwitchShaders(UserSetting& /*row*/) {
+    if (auto* materials = Kiln::FindComponent<AtomMaterialManager>()) {
+        materials->SetShaderQuality(Stored().CapEnableHighQualityShaders);
+    }
 }
 
-void UserSetting_ShaderQuality::SetShaderQuality(float value) {
-    CustomSettings::Settings().CapEnableHighQualityShaders = value > 0.5F;
-    Changed();
+void StoreBackground(float value) {
+    Stored().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
 }
 
-std::string UserSetting_ShaderQuality::ValueText() const {
-    return shaderQuality() > 0 ? "High" : "Normal";
+void RefreshBackground(UserSetting& row) {
+    static_cast<UserSetting_BackgroundColor&>(row).m_EnvironmentManager->RefreshBackgroundColor();
 }
 
-void UserSetting_ShaderQuality::Apply() {
-    if (auto* materials = Kiln::FindComponent<AtomMaterialManager>()) materials->SetShaderQuality(shaderQuality() > 0);
+void StoreMagnify(float value) {
+    if (InteractionManager* manager = Interaction()) manager->SetMagnifyMode(IsOn(value));
 }
 
-float UserSetting_UISafeBorder::uiSafeBorder() {
-    return CustomSettings::Settings().UISafeBorder;
-}
+}  // namespace
 
-void UserSetting_UISafeBorder::SetUiSafeBorder(float value) {
-    CustomSettings::Settings().UISafeBorder = value;
-    Changed();
-}
+namespace Rows {
 
-std::string UserSetting_UISafeBorder::ValueText() const {
-    return fmt::format("{:.1f}", uiSafeBorder() * 10);
-}
+const UserSettingRow CompactInterface{
+    .read = [] { return Number(Stored().User_UseCompactInterface == eCompactInterface::Yes); },
+    .store = StoreCompactInterface,
+    .name = [](float value) { return Named(value, "On", "Auto"); },
+    .apply = ConfigureLayout,
+};
 
-float UserSetting_BackgroundColor::BackgroundColor() {
-    return static_cast<float>(CustomSettings::Settings().IFX_BackgroundColorMode);
-}
+const UserSettingRow ResolutionScale{
+    .read = [] { return Stored().CustomDisplayScale; },
+    .store = [](float value) { Stored().CustomDisplayScale = value; },
+    .name = [](float value) { return fmt::format("{:.2f}", value); },
+    .apply = RescaleResolution,
+};
 
-void UserSetting_BackgroundColor::SetBackgroundColor(float value) {
-    CustomSettings::Settings().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
-    Changed();
-}
+const UserSettingRow ShaderQuality{
+    .read = [] { return Number(Stored().CapEnableHighQualityShaders); },
+    .store = [](float value) { Stored().CapEnableHighQualityShaders = IsOn(value); },
+    .name = [](float value) { return Named(value, "High", "Normal"); },
+    .apply = SwitchShaders,
+};
 
-std::string UserSetting_BackgroundColor::ValueText() const {
-    return TarvanicStudios::Core::EnumName(CustomSettings::Settings().IFX_BackgroundColorMode);
-}
+const UserSettingRow SafeBorder{
+    .read = [] { return Stored().UISafeBorder; },
+    .store = [](float value) { Stored().UISafeBorder = value; },
+    .name = [](float value) { return fmt::format("{:.1f}", value * 10); },
+};
 
-void UserSetting_BackgroundColor::Apply() {
-    m_EnvironmentManager->RefreshBackgroundColor();
-}
+const UserSettingRow BackgroundColor{
+    .read = [] { return static_cast<float>(Stored().IFX_BackgroundColorMode); },
+    .store = StoreBackground,
+    .name = [](float /*value*/) { return TarvanicStudios::Core::EnumName(Stored().IFX_BackgroundColorMode); },
+    .apply = RefreshBackground,
+};
+
+const UserSettingRow Magnify{
+    .read = [] { return Number(Interaction() && Interaction()->magnifyMode()); },
+    .store = StoreMagnify,
+    .name = [](float value) { return Named(value, "On", "Off"); },
+};
+
+const UserSettingRow HoldButtonsAsToggles{
+    .read = InteractionManager::UIholdButtonActsAsToggle,
+    .store = InteractionManager::SetUIholdButtonActsAsToggle,
+    .name = [](float /*value*/) { return Named(Number(InteractionManager::holdButtonActsAsToggle()), "On", "Off"); },
+};
+
+}  // namespace Rows
 
 }  // namespace Tarvanic::Orivale::UI::UserSettings

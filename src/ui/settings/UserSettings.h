@@ -12,80 +12,78 @@ class EnvironmentManager;
 /// The sliders of the user's settings page. Each writes the settings record at once; the app saves it later.
 namespace Tarvanic::Orivale::UI::UserSettings {
 
-/// Sits on a slider, and loads it from a setting whenever the page is shown.
+class UserSetting;
+
+/// What one row does with its setting.
+struct UserSettingRow {
+    /// The setting as a slider value.
+    float (*read)();
+    /// Stores a slider value.
+    void (*store)(float value);
+    /// How the label shows a value that `read` gave.
+    std::string (*name)(float value);
+    /// What a change by the user sets off besides storing it; may be empty.
+    void (*apply)(UserSetting& row) = nullptr;
+};
+
+/// The rows of the page, one for each setting it offers.
+namespace Rows {
+extern const UserSettingRow CompactInterface;
+extern const UserSettingRow ResolutionScale;
+extern const UserSettingRow ShaderQuality;
+/// It has nothing to apply: the safe-area controller watches the setting.
+extern const UserSettingRow SafeBorder;
+extern const UserSettingRow BackgroundColor;
+/// The camera's close-up hold, while the scene has an interaction manager.
+extern const UserSettingRow Magnify;
+extern const UserSettingRow HoldButtonsAsToggles;
+}  // namespace Rows
+
+/// Sits on a slider, and loads it from its row's setting whenever the page is shown.
 class UserSetting : public Kiln::Component {
 public:
-    Kiln::Ref<Kiln::Label> m_SliderTextValue;
+    explicit UserSetting(const UserSettingRow& row) : m_Row(&row) {}
 
-protected:
-    /// Every setter ends with this: it shows the value and, for a change by the user, applies it.
-    void Changed();
+    float Value() const { return m_Row->read(); }
+    /// From the slider: stores the value, shows it and, for a change by the user, applies it.
+    void SetValue(float value);
+
+    Kiln::Ref<Kiln::Label> m_SliderTextValue;
 
 private:
     void OnEnable() override;
+    void ShowValue() const;
 
-    virtual float SliderValue() const = 0;
-    virtual std::string ValueText() const = 0;
-    virtual void Apply() {}
-
+    const UserSettingRow* m_Row;
     bool m_AllowUpdates = false;
 };
 
-class UserSetting_OversizeUI : public UserSetting {
-public:
-    static float useCompactInterface();
-    void SetUseCompactInterface(float value);
+/// A row that has a name of its own, with its value property: read as a slider value, write from the slider.
+// clang-format off
+#define ORIVALE_NAMED_USER_SETTING(Class, row, getter, setter) \
+    class Class : public UserSetting {                         \
+    public:                                                    \
+        Class() : UserSetting(row) {}                          \
+        static float getter() { return row.read(); }           \
+        void setter(float value) { SetValue(value); }          \
+    }
+// clang-format on
 
-private:
-    float SliderValue() const override { return useCompactInterface(); }
-    std::string ValueText() const override;
-    void Apply() override;
-};
+ORIVALE_NAMED_USER_SETTING(UserSetting_OversizeUI, Rows::CompactInterface, useCompactInterface, SetUseCompactInterface);
+ORIVALE_NAMED_USER_SETTING(UserSetting_ResolutionScale, Rows::ResolutionScale, resolutionScale, SetResolutionScale);
+ORIVALE_NAMED_USER_SETTING(UserSetting_ShaderQuality, Rows::ShaderQuality, shaderQuality, SetShaderQuality);
+ORIVALE_NAMED_USER_SETTING(UserSetting_UISafeBorder, Rows::SafeBorder, uiSafeBorder, SetUiSafeBorder);
 
-class UserSetting_ResolutionScale : public UserSetting {
-public:
-    static float resolutionScale();
-    void SetResolutionScale(float value);
+#undef ORIVALE_NAMED_USER_SETTING
 
-private:
-    float SliderValue() const override { return resolutionScale(); }
-    std::string ValueText() const override;
-    void Apply() override;
-};
-
-class UserSetting_ShaderQuality : public UserSetting {
-public:
-    static float shaderQuality();
-    void SetShaderQuality(float value);
-
-private:
-    float SliderValue() const override { return shaderQuality(); }
-    std::string ValueText() const override;
-    void Apply() override;
-};
-
-/// It has nothing to apply: the safe-area controller watches the setting.
-class UserSetting_UISafeBorder : public UserSetting {
-public:
-    static float uiSafeBorder();
-    void SetUiSafeBorder(float value);
-
-private:
-    float SliderValue() const override { return uiSafeBorder(); }
-    std::string ValueText() const override;
-};
-
+/// Refreshes the scene's background through its environment manager.
 class UserSetting_BackgroundColor : public UserSetting {
 public:
-    static float BackgroundColor();
-    void SetBackgroundColor(float value);
+    UserSetting_BackgroundColor() : UserSetting(Rows::BackgroundColor) {}
+    static float BackgroundColor() { return Rows::BackgroundColor.read(); }
+    void SetBackgroundColor(float value) { SetValue(value); }
 
     Kiln::Ref<EnvironmentManager> m_EnvironmentManager;
-
-private:
-    float SliderValue() const override { return BackgroundColor(); }
-    std::string ValueText() const override;
-    void Apply() override;
 };
 
 }  // namespace Tarvanic::Orivale::UI::UserSettings

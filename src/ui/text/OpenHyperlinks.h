@@ -3,6 +3,7 @@
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/platform/Platform.h"
+#include "ui/popups/MissingHelperNotice.h"
 
 namespace TarvanicStudios::CanvasUI::VQX::Widgets {
 
@@ -10,7 +11,12 @@ namespace TarvanicStudios::CanvasUI::VQX::Widgets {
 class OpenHyperlinks : public Kiln::Component, public Kiln::ClickHandler {
 public:
     void OnPointerClick(Kiln::PointerEvent& event) override {
-        if (const auto link = m_Label->LinkAt(event.position)) Kiln::Platform::Current().OpenUrl(*link);
+        using namespace Tarvanic::Orivale::UI;
+        if (const auto link = m_Label->LinkAt(event.position)) {
+            Kiln::Platform::Current().OpenUrl(*link, [](bool opened) {
+                if (!opened) ShowMissingHelper(HelperProgram::Browser);
+            });
+        }
     }
 
 private:

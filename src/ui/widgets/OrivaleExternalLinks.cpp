@@ -2,13 +2,17 @@
 
 #include "engine/platform/Platform.h"
 #include "settings/Configuration.h"
+#include "ui/popups/MissingHelperNotice.h"
 
 namespace Orivale3D::DesignStudio {
 
 namespace {
 
 void Open(const std::string& address) {
-    Kiln::Platform::Current().OpenUrl(address);
+    using namespace Tarvanic::Orivale::UI;
+    Kiln::Platform::Current().OpenUrl(address, [](bool opened) {
+        if (!opened) ShowMissingHelper(HelperProgram::Browser);
+    });
 }
 
 }  // namespace

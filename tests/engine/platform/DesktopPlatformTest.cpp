@@ -66,12 +66,14 @@ TEST_F(Desktop, MailReachesItsProgramWordForWord) {
               "--utf8|--subject|$(reboot); 'x'|--body|two\nlines|--attach|" + attachment.string() + "|");
     EXPECT_EQ(*Files::ReadText(attachment), "v");
 
-    Install("xdg-email", "exit 3");
+    Install("xdg-email", "exit 4");
     EXPECT_EQ(Send(mail), ShareResult::Failed);
+    Install("xdg-email", "exit 3");  // it found no mail program
+    EXPECT_EQ(Send(mail), ShareResult::Unavailable);
 }
 
 TEST_F(Desktop, ThePickerReportsEachOutcome) {
-    EXPECT_EQ(Pick(), PickResult::Failed);
+    EXPECT_EQ(Pick(), PickResult::Unavailable);
 
     Install("zenity", "exit 1");
     EXPECT_EQ(Pick(), PickResult::Cancelled);
@@ -83,6 +85,22 @@ TEST_F(Desktop, ThePickerReportsEachOutcome) {
     ASSERT_TRUE(Files::Write(File("my photo.png"), ImageCodec::EncodePng(Bitmap{40, 20})));
     EXPECT_EQ(Pick(0.5F), PickResult::Selected);
     EXPECT_EQ(m_Photo.width, 20);
+}
+
+TEST_F(Desktop, APageReachesItsProgramAndAFailureIsReported) {
+    const auto open = [this] {
+        std::optional<bool> opened;
+        m_Platform.OpenUrl("https://example.org/?a=1;reboot", [&](bool reported) { opened = reported; });
+        return Await(opened);
+    };
+    EXPECT_FALSE(open());
+
+    Install("xdg-open", "printf '%s|' \"$@\" > " + File("arguments").string());
+    EXPECT_TRUE(open());
+    EXPECT_EQ(*Files::ReadText(File("arguments")), "https://example.org/?a=1;reboot|");
+
+    Install("xdg-open", "exit 3");  // what it says where it finds no browser
+    EXPECT_FALSE(open());
 }
 
 }  // namespace

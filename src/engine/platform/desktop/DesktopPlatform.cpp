@@ -19,10 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kBrowserProgram = "xdg-open";
 constexpr const char* kMailProgram = "xdg-email";
 constexpr const char* kPickerProgram = "zenity";
 constexpr int kPickerCancelled = 1;
-/// Some mail programs run until the user quits them. One that has not failed by now has the mail.
+/// What xdg-open and xdg-email end with where there is no browser or mail program to hand over to.
+constexpr int kHelperFoundNoProgram = 3;
+/// Some browsers and mail programs run until the user quits them. One that has not failed by now has the page or mail.
 constexpr double kMailHandOverSeconds = 2;
 
 fs::path UserFolder(const char* variable, const char* underHome) {
@@ -65,10 +68,19 @@ void DesktopPlatform::SetClipboardText(std::string_view text) {
     SDL_SetClipboardText(std::string{text}.c_str());
 }
 
-void DesktopPlatform::OpenUrl(std::string_view url) {
-    // SDL starts this program in the background, and cannot tell when it is missing.
-    if (!ChildProcess::IsInstalled("xdg-open")) return Log::Warning("Unable to open {}: xdg-open is missing", url);
-    if (SDL_OpenURL(std::string{url}.c_str()) != 0) Log::Warning("Unable to open {}: {}", url, SDL_GetError());
+void DesktopPlatform::OpenUrl(std::string_view url, UrlCompletion opened) {
+    const ShareCompletion completion = [opened = std::move(opened)](ShareResult result) {
+        if (opened) opened(result == ShareResult::Closed);
+    };
+    // It fails too where it finds no browser.
+    auto process = ChildProcess::IsInstalled(kBrowserProgram)
+                       ? ChildProcess::Start({kBrowserProgram, std::string{url}}, ChildProcess::Output::Discard)
+                       : nullptr;
+    if (!process) {
+        Log::Warning("Unable to open {}: {} is missing", url, kBrowserProgram);
+        return Report(completion, ShareResult::Unavailable);
+    }
+    m_Mailers.push_back({kBrowserProgram, std::move(process), Now(), completion});
 }
 
 bool DesktopPlatform::IsNetworkReachable() const {
@@ -109,19 +121,20 @@ void DesktopPlatform::ComposeMail(const Mail& mail, ShareCompletion completion) 
         {kMailProgram, "--utf8", "--subject", mail.subject, "--body", mail.body, "--attach", attachment},
         ChildProcess::Output::Discard);
     if (!process) return Report(std::move(completion), ShareResult::Failed);
-    m_Mailers.push_back({std::move(process), Now(), std::move(completion)});
+    m_Mailers.push_back({kMailProgram, std::move(process), Now(), std::move(completion)});
 }
 
 void DesktopPlatform::PickImage(const PickRequest& request, PickCompletion completion) {
     if (m_Picker) return Report(std::move(completion), PickResult::Cancelled);
     if (request.source == PickSource::Camera) return Report(std::move(completion), PickResult::Failed);
+    if (!ChildProcess::IsInstalled(kPickerProgram)) {
+        Log::Warning("Unable to choose a picture: {} is missing", kPickerProgram);
+        return Report(std::move(completion), PickResult::Unavailable);
+    }
     m_Picker = ChildProcess::Start({kPickerProgram, "--file-selection", "--title=Choose a photo",
                                     "--file-filter=Pictures | *.jpg *.jpeg *.png *.JPG *.JPEG *.PNG"},
                                    ChildProcess::Output::Capture);
-    if (!m_Picker) {
-        Log::Warning("Unable to choose a picture: {} is missing", kPickerProgram);
-        return Report(std::move(completion), PickResult::Failed);
-    }
+    if (!m_Picker) return Report(std::move(completion), PickResult::Failed);
     m_PickCompletion = std::move(completion);
 }
 
@@ -142,9 +155,12 @@ void DesktopPlatform::Report(PickCompletion completion, PickResult result, std::
 bool DesktopPlatform::PollMailer(Mailer& mailer) {
     const std::optional<int> exitCode = mailer.process->Poll();
     if (exitCode || Now() - mailer.startTime > kMailHandOverSeconds) {
-        const bool failed = exitCode.value_or(0) != 0;
-        if (failed) Log::Warning("Unable to send mail: {} ended with code {}", kMailProgram, *exitCode);
-        Report(std::exchange(mailer.completion, {}), failed ? ShareResult::Failed : ShareResult::Closed);
+        const int code = exitCode.value_or(0);
+        if (code != 0) Log::Warning("Unable to hand over to {}: it ended with code {}", mailer.program, code);
+        const ShareResult result = code == 0                       ? ShareResult::Closed
+                                   : code == kHelperFoundNoProgram ? ShareResult::Unavailable
+                                                                   : ShareResult::Failed;
+        Report(std::exchange(mailer.completion, {}), result);
     }
     return exitCode.has_value();
 }

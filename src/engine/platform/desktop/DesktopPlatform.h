@@ -9,8 +9,8 @@ namespace Kiln {
 
 class ChildProcess;
 
-/// A Linux desktop. Mail goes through `xdg-email` and pictures are picked with `zenity`, where they are installed;
-/// there is no share sheet and no camera.
+/// A Linux desktop. Pages open through `xdg-open`, mail goes through `xdg-email` and pictures are picked with `zenity`,
+/// where they are installed; there is no share sheet and no camera.
 class DesktopPlatform : public Platform {
 public:
     /// The folder of `programName` among the user's data folders.
@@ -23,7 +23,7 @@ public:
     double Now() const override;
     std::string ClipboardText() const override;
     void SetClipboardText(std::string_view text) override;
-    void OpenUrl(std::string_view url) override;
+    void OpenUrl(std::string_view url, UrlCompletion opened) override;
     bool IsNetworkReachable() const override;
     void ShowShareSheet(const ShareSheet& sheet, ShareCompletion completion) override;
     bool CanSendMail() const override;
@@ -33,7 +33,9 @@ public:
     void Poll() override;
 
 private:
+    /// A program that takes over a page or a mail.
     struct Mailer {
+        const char* program = nullptr;
         std::unique_ptr<ChildProcess> process;
         double startTime = 0;
         ShareCompletion completion;  ///< Empty once it has been reported.
@@ -41,7 +43,7 @@ private:
 
     void Report(ShareCompletion completion, ShareResult result);
     void Report(PickCompletion completion, PickResult result, std::vector<std::uint8_t> file = {});
-    /// True once the mail program has ended.
+    /// True once the program has ended.
     bool PollMailer(Mailer& mailer);
     void PollPicker();
 

@@ -12,6 +12,7 @@
 #include "foundation/paths/KilnDataPaths.h"
 #include "foundation/text/Numerical.h"
 #include "settings/CustomSettings.h"
+#include "ui/popups/MissingHelperNotice.h"
 
 namespace Orivale::Submission {
 namespace {
@@ -46,6 +47,8 @@ void StageOptionalPhoto::Pick(Kiln::PickSource source) {
 
 void StageOptionalPhoto::PickImageFinished(Kiln::PickResult reason, const Kiln::Bitmap& image) {
     if (reason == Kiln::PickResult::Selected) return SetNewPhotoTexture(image);
+    if (reason == Kiln::PickResult::Unavailable)
+        Tarvanic::Orivale::UI::ShowMissingHelper(Tarvanic::Orivale::UI::HelperProgram::PhotoPicker);
     const char* dash = reason == Kiln::PickResult::Failed ? " -" : "-";
     Kiln::Log::Warning("StageOptionalPhoto:PickImageFinished Failed {} {}", dash, ToString(reason));
 }
