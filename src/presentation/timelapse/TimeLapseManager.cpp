@@ -35,7 +35,7 @@ void TimeLapseManager::OnDisable() {
     }
     if (m_CameraController) m_CameraController->m_ClampCameraRotation = true;
     m_TimeLapseAtomControl.Deinitialise();
-    if (m_CameraController) m_CameraController->ForceHBAORender();
+    RefreshOcclusion();
     HideTimeLapseCanvas();
     RunningChanged(false);
 }
@@ -48,8 +48,12 @@ void TimeLapseManager::InitialiseTimeLapse() {
 void TimeLapseManager::SetTimeLapseFrame(float time) {
     m_TimeLapseAtomControl.SetAtomVisibilityByTime(time, m_VideoLength);
     m_TimeLapseAnimation.AnimateHierachicalCamera(time, *m_CameraController);
+    RefreshOcclusion();
+}
+
+void TimeLapseManager::RefreshOcclusion() const {
     // The view jumps without easing, so the camera never sees it move: the occlusion of what showed before would stay.
-    m_CameraController->ForceHBAORender();
+    if (m_CameraController) m_CameraController->ForceHBAORender();
 }
 
 float TimeLapseManager::GetQuantizedTimeIndex(float timeUnitIndex) const {
@@ -82,7 +86,7 @@ void TimeLapseManager::ShowWholeDesign(bool whole) {
     } else {
         m_TimeLapseAtomControl.SetAtomVisibilityByCount(m_TimeLapseAtomControl.NumberShown());
     }
-    m_CameraController->ForceHBAORender();
+    RefreshOcclusion();
 }
 
 void TimeLapseManager::ShowTimeLapseCanvas() const {
