@@ -166,6 +166,48 @@ TEST_F(TimeLapse, AFullDiskOrTheEndOfTheTimeLapseStopsARecordingOnce) {
     EXPECT_EQ(app.CountLogged("before its recording was complete"), 1);
 }
 
+/// How many pixels are darker than in `plain`, by more than what rounding can do.
+int Darkened(const Kiln::Bitmap& picture, const Kiln::Bitmap& plain) {
+    constexpr int by = 8;
+    int darker = 0;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += Kiln::Bitmap::kChannels)
+        darker += plain.rgba[i] > picture.rgba[i] + by;
+    return darker;
+}
+
+TEST_F(TimeLapse, EachMomentAndEachRecordedFrameHasItsOwnOcclusion) {
+    using Orivale3D::DesignStudio::IFX::IFXRefreshMode;
+    using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    const auto setOcclusion = [&](IFXRefreshMode mode) {
+        app.Settings().User_HBAORefreshMode = app.Settings().CapIFXHBAORefreshMode = mode;
+        app.Step(2);
+    };
+    const auto firstRecordedFrame = [&] {
+        player.ButtonMakeRecording();
+        EXPECT_TRUE(app.WaitUntil([&] { return IsBackOnScreen(); }));
+        auto frame = *Kiln::ImageCodec::Decode(*Kiln::Files::Read(Frames(false).at(0)));
+        std::filesystem::remove_all(app.DataFolder() / "ExportedVideoFrames");
+        return frame;
+    };
+    // Pinned, or on a slow machine every jump of the view would switch the effects off and on, and so refresh them.
+    app.Settings().User_InteractionQuality = app.Settings().CapInteractionQuality = eInteractionQuality::High;
+    player.m_Recording.exportMaxFrames = 1;
+    app.BuildBranchingDesign(60);
+    app.Find<AppModeController>().SetUpForPhotoStudio();
+    app.WaitForCamera();
+    app.Wait(2);  // for the profiler, which would choose by the speed of this machine
+    setOcclusion(IFXRefreshMode::Dynamic);
+    app.Screenshot();  // whose occlusion has the whole design
+
+    manager.SetEnabled(true);
+    const Kiln::Bitmap start = app.Screenshot();
+    const Kiln::Bitmap recorded = firstRecordedFrame();
+    setOcclusion(IFXRefreshMode::Never);
+    manager.SetTimeLapseFrame(0);
+    EXPECT_LT(Darkened(start, app.Screenshot()), 20) << "no shape shows yet, nor its shadow";
+    EXPECT_LT(Darkened(recorded, firstRecordedFrame()), 1500) << "only the first shape's own";
+}
+
 TEST_F(TimeLapse, TheScreenRecordersWriteTheScreen) {
     auto& screen = player.Object().AddComponent<ScreenRecorderCaptureScreen>();
     screen.m_CamMainView = Kiln::Camera::Main();

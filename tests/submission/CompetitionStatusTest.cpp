@@ -131,6 +131,17 @@ TEST_F(CompetitionStatus, ALockedInterfaceDefersTheAlert) {
     EXPECT_THAT(Kiln::FindComponents<CompetitionInfo>(), SizeIs(1));
 }
 
+TEST_F(CompetitionStatus, AnAlertThatFallsDueWhileLockedIsShownAsTheLockLifts) {
+    Start();
+    CustomSettings::LockdownAppInteraction(true);
+    AwaitCheck();
+    m_App.Wait(15);  // past the seconds in which a notice counts as fresh
+    EXPECT_EQ(Alert(), "");
+    CustomSettings::LockdownAppInteraction(false);
+    m_App.Skip(2);
+    EXPECT_EQ(Alert(), "Competition Alert");
+}
+
 TEST_F(CompetitionStatus, AFailedCheckStaysClosedAndIsTriedAgain) {
     const std::string open = Information{}.ToXml();
     Start();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/submission/Submission.h"
+#include "app/submission/WizardPages.h"
 #include "editor/project/TrophyProject.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/TextInput.h"
@@ -13,6 +14,8 @@
 #include "submission/network/WWWClient.h"
 #include "submission/wizard/TrophySubmissionProcess.h"
 #include "submission/wizard/stages/StageOptionalPhoto.h"
+#include "submission/wizard/stages/StagePersonalDetails.h"
+#include "submission/wizard/widgets/UISubmissionBoggle.h"
 #include "support/AwaitServer.h"
 #include "support/DesignerApp.h"
 #include "support/OnScreen.h"
@@ -130,6 +133,28 @@ TEST_F(Submission, TheNoticeFollowsTheAlertAndASmallDesignIsRefused) {
     EXPECT_FALSE(FindComponent<TrophySubmissionProcess>());
 }
 
+TEST_F(Submission, TheSubmitButtonWakesForAnOpeningThatCameWhileLocked) {
+    using Information = StandInServer::Information;
+    const auto check = [&](const Information& reply) {
+        m_Server.Answer(StandInServer::kInformationPath, {reply.ToXml()});
+        m_App.Settings().LastSuccesfulHourCompCheck = -23;
+        ASSERT_TRUE(m_App.WaitUntil([] { return Status().IsFetching(); }, 31));
+        ASSERT_TRUE(AwaitServer(m_App, [] { return !Status().IsFetching(); }));
+    };
+    const auto canSubmit = [] { return Named("submit")->GetComponent<Button>()->IsInteractable(); };
+    check({.competition = "NO"});
+    m_App.OpenDesigner();
+    m_App.Wait(2);
+    EXPECT_FALSE(canSubmit());
+
+    m_App.Settings().AppInteractionIsLocked = true;
+    check({});
+    m_App.Wait(15);
+    m_App.Settings().AppInteractionIsLocked = false;
+    m_App.Skip(2);
+    EXPECT_TRUE(canSubmit());
+}
+
 TEST_F(Submission, AFullEntryArrivesIntact) {
     OpenAtDescription();
     Fill("Description", "A <b>spire</b> 🏆");
@@ -143,7 +168,7 @@ TEST_F(Submission, AFullEntryArrivesIntact) {
     Fill("In your own words", "Agender");
     Tap("next");
     Upload("submit design", "done");
-    EXPECT_THAT(Texts(), Not(HasSubstr("failed")));
+    EXPECT_THAT(Texts(), AllOf(Not(HasSubstr("failed")), HasSubstr("Submission complete")));
 
     ASSERT_THAT(Entries(), SizeIs(1));
     const StandInServer::Request entry = Entries()[0];
@@ -203,21 +228,25 @@ TEST_F(Submission, TheLeastEntryGoesOutEvenWhenTheDiskIsFull) {
 TEST_F(Submission, EachFailureIsShownOnceAsPlainText) {
     const auto expectFailure = [&](const std::string& reason) {
         EXPECT_THAT(FindObjects([](const SceneObject& o) { return o.Name() == "Text Block"; }), SizeIs(1));
-        EXPECT_THAT(Texts(), AllOf(HasSubstr("Sorry the submission failed."), HasSubstr(reason)));
+        EXPECT_THAT(Texts(), AllOf(HasSubstr("Sorry the submission failed."), HasSubstr(reason),
+                                   Not(HasSubstr("Submission complete"))));
         Tap("done");
         ExpectBackInTheDesigner();
         EXPECT_FALSE(TrophyProject::IsTrophyDirty());
     };
+    const StandInServer elsewhere;
     for (const auto& [reply, reason] : std::vector<std::pair<StandInServer::Reply, std::string>>{
              {{.body = "<size=900>Unsuccessful<br>\xff"}, "<size=900>Unsuccessful<br>"},
              {{.body = "SUCCESS", .status = 500}, "HTTP error 500"},
-             {{.body = "SUCCESS", .fault = Fault::Cut}, "remaining"}}) {
+             {{.body = "SUCCESS", .fault = Fault::Cut}, "remaining"},
+             {{.status = 307, .redirectTo = elsewhere.Address() + StandInServer::kSubmitPath}, "another host"}}) {
         m_Server.Answer(StandInServer::kSubmitPath, reply);
         OpenAtSubmit();
         Upload("submit design", "done");
         expectFailure(reason);
     }
     EXPECT_NE(Entries().at(0).Part("id").content, Entries().at(1).Part("id").content);
+    EXPECT_THAT(elsewhere.Requests(StandInServer::kSubmitPath), IsEmpty()) << "the entry went nowhere else";
 
     OpenAtSubmit();
     m_App.Find<Tarvanic::Orivale::Network::SubmitToServer>().m_SubmissionURL = StandInServer{}.Address();
@@ -255,6 +284,33 @@ TEST_F(Submission, UnreadRulesOrAnIncompleteFormStopTheEntry) {
     Tap("next");
     EXPECT_TRUE(Named("submit design"));
     EXPECT_THAT(Texts(), AllOf(Not(HasSubstr("stages have not been completed")), HasSubstr("no internet connection")));
+    Upload("submit design", "done");
+    EXPECT_THAT(Texts(), HasSubstr("no internet connection")) << "it still explains a failure";
+}
+
+TEST_F(Submission, EachConsentsBarFillsWithItsBoxEvenWhenTappedQuickly) {
+    OpenAtDescription();
+    Tap("next");
+    Tap("next");
+    const Toggle& box = *m_App.Find<StagePersonalDetails>().toggleAgeGroup1424;
+    const auto bars = FindComponents<UISubmissionBoggle>();
+    ASSERT_THAT(bars, SizeIs(2));
+    const auto fill = [&] { return bars[0]->background->AnchorMax().x; };
+    EXPECT_EQ(fill(), 0);
+    Tap(Orivale::App::kAgeGroupConsent);
+    EXPECT_TRUE(box.IsOn());
+    EXPECT_EQ(fill(), 1);
+
+    for (int tap = 0; tap < 3; ++tap) {
+        TestApp::Press(CentreOf(Orivale::App::kAgeGroupConsent));
+        m_App.Skip();
+        TestApp::Release(CentreOf(Orivale::App::kAgeGroupConsent));
+        m_App.Skip(2);
+    }
+    m_App.Wait(1.5);
+    EXPECT_FALSE(box.IsOn());
+    EXPECT_EQ(fill(), 0);
+    EXPECT_EQ(bars[1]->background->AnchorMax().x, 0);
 }
 
 TEST_F(Submission, DescriptionAndPhotoAreKeptUntilDeleted) {

@@ -88,6 +88,25 @@ TEST_F(Request, CredentialsDoNotFollowARedirectToAnotherServer) {
     EXPECT_FALSE(other.Requests("/new").at(0).headers.contains("Authorization"));
 }
 
+TEST_F(Request, AFormFollowsARedirectOnlyOnItsOwnHost) {
+    const StandInServer other;
+    for (const int status : {307, 308}) {
+        m_Server.Answer("/moved", {.status = status, .redirectTo = other.Address() + "/new"});
+        m_Server.Answer("/here", {.status = status, .redirectTo = m_Server.Address() + "/new"});
+        for (const char* path : {"/moved", "/here"}) {
+            WWWClient& client = NewClient();
+            client.AddField("email", "zoe@example.org");
+            client.RequestUpload(m_Server.Address() + path, 10, false);
+            const std::string expected =
+                path == std::string{"/here"} ? "done: SUCCESS" : "failed: Redirected to another host";
+            EXPECT_THAT(Outcomes(), ElementsAre(StartsWith(expected))) << status << path;
+        }
+    }
+    EXPECT_THAT(other.Requests("/new"), IsEmpty());
+    ASSERT_THAT(m_Server.Requests("/new"), SizeIs(2));
+    EXPECT_EQ(m_Server.Requests("/new")[1].Part("email").content, "zoe@example.org") << "re-posted there";
+}
+
 TEST_F(Request, TimesOutAfterTheLastProgressUnlessForced) {
     m_Server.Answer("/stall", {.fault = Fault::Stall});
     for (const bool forced : {false, true}) {

@@ -88,7 +88,9 @@ private:
 
         const Reply reply = ReplyTo(request);
         if (reply.fault == Reply::Fault::Stall) m_Stopping.wait(lock, [this] { return m_IsStopping; });
-        if (!reply.redirectTo.empty()) return out.set_redirect(reply.redirectTo);
+        if (!reply.redirectTo.empty()) {
+            return out.set_redirect(reply.redirectTo, reply.status / 100 == 3 ? reply.status : 302);
+        }
         out.status = reply.status;
         if (reply.fault != Reply::Fault::Cut) return out.set_content(reply.body, "text/plain");
         out.set_content_provider(reply.body.size() + 1, "text/plain", [reply](auto, auto, httplib::DataSink& sink) {

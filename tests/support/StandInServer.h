@@ -47,7 +47,7 @@ public:
         std::string body;
         int status = 200;
         Fault fault = Fault::None;
-        std::string redirectTo;
+        std::string redirectTo;  ///< With a status of 3xx, or else 302.
     };
 
     struct Information {

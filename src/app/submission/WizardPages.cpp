@@ -13,6 +13,7 @@
 #include "submission/wizard/widgets/SectionDialogBlock.h"
 #include "submission/wizard/widgets/SubmissionPreview.h"
 #include "submission/wizard/widgets/SubmissionProgressBar.h"
+#include "submission/wizard/widgets/UISubmissionBoggle.h"
 #include "ui/widgets/DisplayInputCharacterCount.h"
 #include "ui/widgets/OrivaleExternalLinks.h"
 
@@ -135,6 +136,35 @@ Widget Notice(Widget parent, const std::string& name) {
     return Box(parent, name).Column(kGap, Padding::All(IsCompact() ? 14 : 20)).Paint(kBackground, kControlRadius);
 }
 
+/// Runs the toggle bar's fill or empty whenever it has come to rest on the other side from its toggle, so that quick
+/// taps leave the two in step.
+class BarFollowsToggle final : public Component {
+public:
+    BarFollowsToggle(Toggle& toggle, UISubmissionBoggle& bar) : m_Toggle(toggle), m_Bar(bar) {}
+
+private:
+    void OnUpdate() override {
+        const float fill = m_Bar->background->AnchorMax().x;
+        if ((fill == 0 || fill == 1) && (fill == 1) != m_Toggle->IsOn()) m_Bar->BoggleAnimate();
+    }
+
+    Ref<Toggle> m_Toggle;
+    Ref<UISubmissionBoggle> m_Bar;
+};
+
+/// A check box over a line that fills while it is ticked.
+Toggle& Consent(Widget parent, const std::string& label) {
+    Toggle& toggle = *CheckBox(parent, label);
+    const Widget line = Box(toggle.Object(), "Toggle Bar").Floating();
+    line.Frame().SetAnchors({0, 0}, {1, 0});
+    line.Frame().SetOffsets({10, 0}, {-10, 3});
+    const Widget fill = Box(line, "Fill").Stretch().Paint(kAccent, 1.5F);
+    auto& bar = line.Add<UISubmissionBoggle>();
+    bar.background = fill.Frame();
+    line.Add<BarFollowsToggle>(toggle, bar);
+    return toggle;
+}
+
 SceneObject& BuildTextBlock(Transform* parent) {
     const Widget block = Notice(parent->Object(), "Text Block");
     Label& label = *Text(block, "");
@@ -233,8 +263,8 @@ StagePersonalDetails& WizardPages::Details() const {
     stage.dropdownGender->ValueChanged.Subscribe(stage, [&stage](int) { stage.CheckGenderDropdownOption(); });
     stage.genderSelfInputField = Answer(gender, "In your own words", "Describe your gender");
     const Widget consents = Box(form, "Consents").Column(0);
-    stage.toggleAgeGroup1424 = *CheckBox(consents, kAgeGroupConsent);
-    stage.toggleDataRegulation = *CheckBox(consents, kDataConsent);
+    stage.toggleAgeGroup1424 = Consent(consents, kAgeGroupConsent);
+    stage.toggleDataRegulation = Consent(consents, kDataConsent);
 
     page.Back();
     PushButton(page.footer, "open_in_new", "privacy policy", ButtonStyle::Plain,

@@ -35,6 +35,7 @@ void TimeLapseManager::OnDisable() {
     }
     if (m_CameraController) m_CameraController->m_ClampCameraRotation = true;
     m_TimeLapseAtomControl.Deinitialise();
+    RefreshOcclusion();
     HideTimeLapseCanvas();
     RunningChanged(false);
 }
@@ -47,6 +48,12 @@ void TimeLapseManager::InitialiseTimeLapse() {
 void TimeLapseManager::SetTimeLapseFrame(float time) {
     m_TimeLapseAtomControl.SetAtomVisibilityByTime(time, m_VideoLength);
     m_TimeLapseAnimation.AnimateHierachicalCamera(time, *m_CameraController);
+    RefreshOcclusion();
+}
+
+void TimeLapseManager::RefreshOcclusion() const {
+    // The view jumps without easing, so the camera never sees it move: the occlusion of what showed before would stay.
+    if (m_CameraController) m_CameraController->ForceHBAORender();
 }
 
 float TimeLapseManager::GetQuantizedTimeIndex(float timeUnitIndex) const {
@@ -74,8 +81,12 @@ void TimeLapseManager::LogKey(float timeUnitIndex) const {
 }
 
 void TimeLapseManager::ShowWholeDesign(bool whole) {
-    if (whole) return m_TimeLapseAtomControl.RestoreRenderersDefaultState();
-    m_TimeLapseAtomControl.SetAtomVisibilityByCount(m_TimeLapseAtomControl.NumberShown());
+    if (whole) {
+        m_TimeLapseAtomControl.RestoreRenderersDefaultState();
+    } else {
+        m_TimeLapseAtomControl.SetAtomVisibilityByCount(m_TimeLapseAtomControl.NumberShown());
+    }
+    RefreshOcclusion();
 }
 
 void TimeLapseManager::ShowTimeLapseCanvas() const {

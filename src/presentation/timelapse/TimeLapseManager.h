@@ -44,6 +44,8 @@ private:
 
     float KeyTime(float timeUnitIndex) const { return GetQuantizedTimeIndex(timeUnitIndex) * m_VideoLength; }
     void LogKey(float timeUnitIndex) const;
+    /// Asks for the occlusion of what shows now.
+    void RefreshOcclusion() const;
 
     TimeLapseAnimation m_TimeLapseAnimation;
     TimeLapseAtomControl m_TimeLapseAtomControl;

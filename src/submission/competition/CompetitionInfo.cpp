@@ -1,6 +1,7 @@
 #include "submission/competition/CompetitionInfo.h"
 
 #include <ctime>
+#include <utility>
 
 #include <fmt/chrono.h>
 
@@ -144,10 +145,21 @@ void CompetitionInfo::MarkNoticePending() {
     m_WantsTimeStamp = Kiln::Time::Real();
 }
 
+void CompetitionInfo::OnUpdate() {
+    const bool isLocked = CustomSettings::Settings().AppInteractionIsLocked;
+    // A frame's grace after the lock lifts lets a scene change that was asked for as it lifted happen first.
+    if (m_HeldByLock && !isLocked && !m_WasLocked) WantsToNotifyUser();
+    m_WasLocked = isLocked;
+}
+
 void CompetitionInfo::WantsToNotifyUser() {
-    if (CustomSettings::Settings().AppInteractionIsLocked) return;
-    // Only the seconds of the wait count, not its minutes.
-    const bool isFresh = static_cast<std::int64_t>(Kiln::Time::Real() - m_WantsTimeStamp) % 60 <= kLastFreshSecond;
+    if (CustomSettings::Settings().AppInteractionIsLocked) {
+        m_HeldByLock = m_WantsToNotifyUser;
+        return;
+    }
+    // Only the seconds of the wait count, not its minutes; a notice that the lock held back is delivered as it lifts.
+    const bool isFresh = std::exchange(m_HeldByLock, false) ||
+                         static_cast<std::int64_t>(Kiln::Time::Real() - m_WantsTimeStamp) % 60 <= kLastFreshSecond;
     if (isFresh && m_WantsToAlertUser) {
         ShowAlert(m_CompetitionAlert_XL43, m_CompetitionAlert_S169);
     } else if (isFresh && m_WantsToAlertMinVersion) {
@@ -170,7 +182,7 @@ void CompetitionInfo::CompetitionPopupClosed() {
 }
 
 void CompetitionInfo::ResetWantsNotification() {
-    m_WantsToAlertUser = m_WantsToAlertMinVersion = m_WantsToNotifyUser = false;
+    m_WantsToAlertUser = m_WantsToAlertMinVersion = m_WantsToNotifyUser = m_HeldByLock = false;
     m_WantsTimeStamp = 0;
 }
 

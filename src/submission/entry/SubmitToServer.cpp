@@ -74,7 +74,7 @@ WWWClient& SubmitToServer::InitialiseWebRequest() {
 }
 
 Kiln::Routine SubmitToServer::WWWClientCompleted(bool success, std::string message) {
-    Report(1, Strings::loadingCompleteTitle);
+    if (success) Report(1, Strings::loadingCompleteTitle);  // A failure keeps the last title, which claims nothing.
     co_await Kiln::Seconds{1};
     if (m_CallbackSubmissionComplete) {
         m_CallbackSubmissionComplete(success, message);

@@ -1,5 +1,7 @@
 #include "engine/platform/http/HttpRequest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -21,6 +23,24 @@ std::size_t Append(char* bytes, std::size_t /*one*/, std::size_t count, void* ta
     return count;
 }
 
+/// The host and port of a URL, such as "example.org:443"; empty when it does not parse.
+std::string Origin(const char* url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = fmt::format("{}:{}", host, port);
+        std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
 }  // namespace
 
 /// The libcurl side of a request.
@@ -39,7 +59,10 @@ public:
         Set(CURLOPT_WRITEDATA, &reply);
         Set(CURLOPT_ERRORBUFFER, m_Detail);
         SetHeaders(headers);
-        if (form) SetForm(*form);
+        if (form) {
+            SetForm(*form);
+            KeepFormOnItsHost(url);
+        }
         curl_multi_add_handle(m_Multi, m_Easy);
     }
     Transfer(const Transfer&) = delete;
@@ -59,6 +82,7 @@ public:
         if (const CURLMcode code = curl_multi_perform(m_Multi, &count)) return curl_multi_strerror(code);
         const CURLMsg* end = curl_multi_info_read(m_Multi, &count);
         if (!end) return std::nullopt;
+        if (!m_Refusal.empty()) return m_Refusal;
         if (end->data.result != CURLE_OK) return m_Detail[0] ? m_Detail : curl_easy_strerror(end->data.result);
         long status = 0;
         curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
@@ -99,11 +123,33 @@ private:
         Set(CURLOPT_MIMEPOST, m_Form);
     }
 
+    /// A redirect may re-post the form (307 and 308 do): it is followed on the same host and port, and refused before
+    /// anything is sent to another.
+    void KeepFormOnItsHost(const std::string& url) {
+        m_FormOrigin = Origin(url.c_str());
+        Set(CURLOPT_PREREQDATA, this);
+        Set(
+            CURLOPT_PREREQFUNCTION, +[](void* self, char* /*ip*/, char* /*localIp*/, int /*port*/, int /*local*/) {
+                return static_cast<Transfer*>(self)->MaySendForm() ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+            });
+    }
+
+    bool MaySendForm() {
+        const char* url = nullptr;
+        curl_easy_getinfo(m_Easy, CURLINFO_EFFECTIVE_URL, &url);
+        const std::string origin = url ? Origin(url) : "";
+        if (!origin.empty() && origin == m_FormOrigin) return true;
+        m_Refusal = fmt::format("Redirected to another host ({}); the form was not sent there", origin);
+        return false;
+    }
+
     CURL* m_Easy = curl_easy_init();
     CURLM* m_Multi = curl_multi_init();
     curl_mime* m_Form = nullptr;
     curl_slist* m_Headers = nullptr;
     char m_Detail[CURL_ERROR_SIZE]{};
+    std::string m_FormOrigin;
+    std::string m_Refusal;
 };
 
 HttpRequest::HttpRequest(std::string url, const HttpHeaders& headers, const HttpForm* form) : m_Url(std::move(url)) {

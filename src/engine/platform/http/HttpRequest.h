@@ -8,7 +8,8 @@
 namespace Kiln {
 
 /// One HTTP exchange that never blocks: its owner pumps it once a frame. It speaks only http and https, verifies
-/// certificates, and follows redirects without taking credentials to another host.
+/// certificates, and follows redirects without taking credentials to another host. A form is never sent on to another
+/// host: such a redirect fails the request.
 class HttpRequest {
 public:
     /// A POST of `form` when there is one, otherwise a GET.

@@ -64,7 +64,6 @@ void StageSubmit::SubmitDesign() {
     navButtonLeft->Object().SetActive(false);
     stagesCompleteBlock->SetActive(false);
     submissionBlocker->SetActive(true);
-    DestroyGeneratedObjects();  // A warning about the connection would contradict the result.
 
     const StagePersonalDetails& details = *stagePersonalDetails;
     Network::CompetitionEntry entry{
@@ -74,7 +73,8 @@ void StageSubmit::SubmitDesign() {
         .description = stageOptionalText->OptionalTextField().Text(),
         .photo = stageOptionalPhoto->MediaPhotoJpgBytes(),
     };
-    const auto showProgress = [bar = CreateLoadingBar()](float value, const std::string& title) {
+    submissionLoadingBar = CreateLoadingBar();
+    const auto showProgress = [bar = submissionLoadingBar](float value, const std::string& title) {
         if (bar) bar->UpdateLoadingBar(value, title);
     };
     StartRoutine(submitToServer->UploadSubmission(std::move(entry), submissionPreview->PreviewRenderTexture(),
@@ -84,6 +84,8 @@ void StageSubmit::SubmitDesign() {
 
 void StageSubmit::OnSubmissionComplete(bool result, const std::string& msg) {
     onStageValidated(stageType, result);
+    // The bar has nothing more to say of an entry that did not arrive.
+    if (!result && submissionLoadingBar) submissionLoadingBar->Object().SetActive(false);
     AddBlock(result ? Strings::submissionSuccess() : FailureText(msg));
     navButtonRight->Object().SetActive(true);
     submissionBlocker->SetActive(false);

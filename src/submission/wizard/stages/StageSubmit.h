@@ -56,6 +56,8 @@ private:
     void DestroyGeneratedObjects();
 
     std::vector<Kiln::Ref<Kiln::SceneObject>> runtimeGeneratedSceneObjects;
+    /// The bar of the running or last upload.
+    Kiln::Ref<SubmissionProgressBar> submissionLoadingBar;
 };
 
 }  // namespace Orivale::Submission
