@@ -35,8 +35,8 @@ public:
     /// Takes the status from the server's reply and acts on it.
     void SetCurrentCompetitionInfo(std::string_view result);
     void ActOnCurrentCompetitionInformation();
-    /// Delivers the pending notice, or drops a stale one. It stays pending while interaction is locked, and is delivered
-    /// as it unlocks.
+    /// Delivers the pending notice, or drops a stale one. It stays pending while interaction is locked, and is
+    /// delivered as it unlocks.
     void WantsToNotifyUser();
     void SetDefaultCompetitionInfo() { static_cast<CompetitionStatus&>(*this) = {}; }
     void ResetWantsNotification();
@@ -75,8 +75,8 @@ private:
     bool m_WantsToAlertUser = false;
     bool m_WantsToAlertMinVersion = false;
     bool m_WantsToNotifyUser = false;
-    bool m_HeldByLock = false;  ///< The pending notice waits only for interaction to unlock.
-    bool m_WasLocked = false;   ///< In the last frame.
+    bool m_HeldByLock = false;                  ///< The pending notice waits only for interaction to unlock.
+    bool m_WasLocked = false;                   ///< In the last frame.
     double m_WantsTimeStamp = 0;                // real time
     Kiln::Ref<Kiln::SceneObject> m_AlertShown;  // empties by itself when a scene change takes the alert away
     Kiln::Ref<UI::DialogPopupController> m_DialogPopupController;
