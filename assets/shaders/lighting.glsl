@@ -2,23 +2,34 @@
 uniform vec3 _ToLight;
 uniform vec3 _LightColor;
 uniform samplerCube _Environment;
+uniform float _KeyFromEnvironment;  // 0 without an environment, whose light then keeps its own colour
 
-const float kEnvironmentMips = 8.0;  // the last mip's level
+// The environments' levels: 0 to kRoughest mirror the world through ever rougher surfaces, and the levels below keep
+// the light that a matte surface gathers.
+const float kRoughest = 5.0;
+const float kGathered = 6.0;
 
 // Environments keep sqrt(x / (1 + x)), which fits bright lights into eight bits without banding the sky.
 vec3 EncodeRadiance(vec3 light) { return sqrt(light / (1.0 + light)); }
 vec3 DecodeRadiance(vec3 texel) {
     vec3 squared = texel * texel;
-    return squared / max(1.0 - squared, 0.02);
+    return squared / max(1.0 - squared, 0.004);
 }
 
 float Mean(vec3 color) { return dot(color, vec3(1.0 / 3.0)); }
 
-// The light on the design from a direction. Alpha holds its brightness. Its hue is a paler form of the backdrop's, so
-// that gold stays gold under any sky.
-vec3 EnvironmentLight(vec3 direction, float mip) {
-    vec4 texel = textureLod(_Environment, direction, mip);
-    return mix(texel.rgb / max(Mean(texel.rgb), 0.01), vec3(1.0), 0.2) * DecodeRadiance(texel.aaa).r;
+// What a surface of this roughness mirrors in a direction.
+vec3 Reflection(vec3 direction, float roughness) {
+    return DecodeRadiance(textureLod(_Environment, direction, roughness * kRoughest).rgb);
+}
+
+// The light that falls on a matte surface facing this way.
+vec3 Irradiance(vec3 normal) { return DecodeRadiance(textureLod(_Environment, normal, kGathered).rgb); }
+
+// The key light takes the colour and strength of the environment's light from its side.
+vec3 KeyLight() {
+    vec3 gathered = Irradiance(_ToLight);
+    return _LightColor * mix(vec3(1.0), clamp(gathered * 1.3, vec3(0.12), vec3(2.5)), _KeyFromEnvironment);
 }
 
 // A filmic tone curve followed by a gamma of two.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/pipeline/ImageLighting.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
@@ -96,9 +98,12 @@ void CameraPass::Run() {
 }
 
 // Without a GPU, multisampling and fine shading more than double the cost of a frame, and in motion nobody misses them.
+// A draft asks for one more frame, so that the view that comes to rest is drawn in full.
 bool CameraPass::IsDraft() const {
     const Matrix4 view = m_Camera.WorldToCamera();
-    return std::exchange(s_Screen->lastView, view).value_or(view) != view && s_Screen->isSoftware;
+    const bool draft = std::exchange(s_Screen->lastView, view).value_or(view) != view && s_Screen->isSoftware;
+    if (draft) RequestRedraw();
+    return draft;
 }
 
 void CameraPass::Gather() {
@@ -130,6 +135,8 @@ void CameraPass::SetLightValues() {
     SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias : 1), softness});
     const std::shared_ptr<Texture>& environment = RenderSettings::Get().environment;
     SetGlobal("_Environment", environment ? environment : Darkness());
+    SetGlobal("_KeyFromEnvironment", environment ? 1.0F : 0.0F);
+    SetGlobal("_BrdfLookup", ImageLighting::BrdfLookup());
 }
 
 void CameraPass::SetViewValues() {
