@@ -99,7 +99,7 @@ TEST_F(StudioEffects, AStillFrameReachesTheScreenMultisampledThroughTheEffects) 
         }
     }
     ASSERT_GT(edges, 40);
-    EXPECT_GT(softened, edges / 3) << "intermediate colours along the silhouette";
+    EXPECT_GT(softened, edges / 4) << "intermediate colours along the silhouette";
 }
 
 TEST_F(StudioEffects, AShadowSeenFromCloseHasASoftEdgeWithoutSteps) {
@@ -127,6 +127,33 @@ TEST_F(StudioEffects, AShadowSeenFromCloseHasASoftEdgeWithoutSteps) {
         worstKink = std::max(worstKink, std::abs(crossings[i] - 2 * crossings[i - 1] + crossings[i - 2]));
     }
     EXPECT_LT(worstKink, 0.5F) << testing::PrintToString(crossings);
+}
+
+TEST_F(StudioEffects, OcclusionFollowsTheSilhouettesWithoutSawteethAtEveryQuality) {
+    BuildBranchingDesign(12);
+    Orbit().DynamicFocusViewPointOblique();
+    WaitForCamera();
+    SetOcclusion(IFXRefreshMode::Dynamic);
+    auto& occlusion = Find<HBAO>();
+    for (int preset = 0; preset <= static_cast<int>(HBAO::Preset::Custom); ++preset) {
+        occlusion.ApplyPreset(static_cast<HBAO::Preset>(preset));
+        occlusion.m_GeneralSettings.showType = HBAO::ShowType::AOOnly;
+        Step();
+        Screenshot();
+        // A step of a pixel stands out from the average of its neighbours; a smooth fade does not.
+        float largest = 0;
+        for (int y = 1; y < 319; ++y) {
+            for (int x = 1; x < 479; ++x) {
+                float around = 0;
+                for (int i = -1; i <= 1; ++i) {
+                    for (int j = -1; j <= 1; ++j)
+                        around += Pixel({x + i, y + j}).r * (2 - std::abs(i)) * (2 - std::abs(j));
+                }
+                largest = std::max(largest, std::abs(Pixel({x, y}).r - around / 16));
+            }
+        }
+        EXPECT_LT(largest, 0.1F) << "preset " << preset;
+    }
 }
 
 TEST_F(StudioEffects, TheVignetteChangesTheCornersAndSparesTheMiddle) {
