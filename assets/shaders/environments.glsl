@@ -79,8 +79,8 @@ float Band(float low, float high) { return Edge(low, d.y, 0.01) - Edge(high, d.y
 vec3 Studio() {
     vec3 room = Gradient(vec3(0.5, 0.49, 0.47), vec3(0.62, 0.62, 0.64), vec3(0.42, 0.43, 0.46));
     room *= 1.0 + 0.8 * Billows(d * 2.5) * Detail(0.5);
-    float flags = max(Panel(-160.0, 10.0, vec2(0.12, 0.6)), max(Panel(60.0, 15.0, vec2(0.14, 0.5)), Panel(-20.0, -30.0, vec2(0.4, 0.12))));
-    room = mix(room, vec3(0.05), flags);
+    float flags = max(Panel(-160.0, 10.0, vec2(0.08, 0.5)), max(Panel(60.0, 15.0, vec2(0.09, 0.45)), Panel(-20.0, -30.0, vec2(0.4, 0.1))));
+    room = mix(room, vec3(0.12), flags);
     room += vec3(8.5, 8.2, 7.6) * Panel(-100.0, 36.0, vec2(0.42, 0.3)) + vec3(3.6, 3.8, 4.3) * Panel(125.0, 5.0, vec2(0.16, 0.62)) +
             vec3(4.6) * Panel(22.0, 44.0, vec2(0.6, 0.2)) + vec3(2.6, 2.5, 2.4) * Panel(-45.0, -12.0, vec2(0.11, 0.55)) +
             vec3(2.8) * Panel(175.0, 0.0, vec2(0.1, 0.5));
