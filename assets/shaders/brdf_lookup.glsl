@@ -3,17 +3,8 @@
 #include "fullscreen.glsl"
 
 #ifdef FRAGMENT
+#include "sampling.glsl"
 const int kSamples = 128;
-
-vec2 Hammersley(int i) {
-    uint bits = uint(i);
-    bits = (bits << 16u) | (bits >> 16u);
-    bits = ((bits & 0x55555555u) << 1u) | ((bits & 0xAAAAAAAAu) >> 1u);
-    bits = ((bits & 0x33333333u) << 2u) | ((bits & 0xCCCCCCCCu) >> 2u);
-    bits = ((bits & 0x0F0F0F0Fu) << 4u) | ((bits & 0xF0F0F0F0u) >> 4u);
-    bits = ((bits & 0x00FF00FFu) << 8u) | ((bits & 0xFF00FF00u) >> 8u);
-    return vec2(float(i) / float(kSamples), float(bits) * 2.3283064e-10);
-}
 
 void main() {
     float nv = max(uv.x, 1e-3);
@@ -22,7 +13,7 @@ void main() {
     vec3 v = vec3(sqrt(1.0 - nv * nv), 0.0, nv);
     vec2 sum = vec2(0.0);
     for (int i = 0; i < kSamples; ++i) {
-        vec2 xi = Hammersley(i);
+        vec2 xi = Hammersley(i, kSamples);
         float turn = 6.2831853 * xi.x;
         float cosine = sqrt((1.0 - xi.y) / (1.0 + (a2 - 1.0) * xi.y));
         float sine = sqrt(1.0 - cosine * cosine);

@@ -77,7 +77,7 @@ float Band(float low, float high) { return Edge(low, d.y, 0.01) - Edge(high, d.y
 // A pale sweep with soft boxes and black flags, as product photographs are lit: flat facets each mirror one small
 // patch, so the room is busy with lights and darks of every size, low ones included.
 vec3 Studio() {
-    vec3 room = Gradient(vec3(0.5, 0.49, 0.47), vec3(0.62, 0.62, 0.64), vec3(0.42, 0.43, 0.46));
+    vec3 room = Gradient(vec3(0.2, 0.19, 0.18), vec3(0.6, 0.6, 0.62), vec3(0.42, 0.43, 0.46));
     room *= 1.0 + 0.8 * Billows(d * 2.5) * Detail(0.5);
     float flags = max(Panel(-160.0, 10.0, vec2(0.08, 0.5)), max(Panel(60.0, 15.0, vec2(0.09, 0.45)), Panel(-20.0, -30.0, vec2(0.4, 0.1))));
     room = mix(room, vec3(0.12), flags);

@@ -4,6 +4,7 @@
 
 #ifdef FRAGMENT
 #include "lighting.glsl"
+#include "sampling.glsl"
 uniform samplerCube _Source;  // with mips, which stand in for many samples where the lobe is wide
 uniform mat4 _Face;           // turns (u, v, 1) into a direction
 uniform float _SourceSize;    // a face's width in texels
@@ -11,16 +12,6 @@ uniform float _Roughness;
 
 const float kPi = 3.14159265;
 const int kSamples = PASS == 0 ? 64 : 128;
-
-vec2 Hammersley(int i) {
-    uint bits = uint(i);
-    bits = (bits << 16u) | (bits >> 16u);
-    bits = ((bits & 0x55555555u) << 1u) | ((bits & 0xAAAAAAAAu) >> 1u);
-    bits = ((bits & 0x33333333u) << 2u) | ((bits & 0xCCCCCCCCu) >> 2u);
-    bits = ((bits & 0x0F0F0F0Fu) << 4u) | ((bits & 0xF0F0F0F0u) >> 4u);
-    bits = ((bits & 0x00FF00FFu) << 8u) | ((bits & 0xFF00FF00u) >> 8u);
-    return vec2(float(i) / float(kSamples), float(bits) * 2.3283064e-10);
-}
 
 // The source's level whose texels cover as much of the sphere as one sample of this probability does.
 float LevelFor(float probability) {
@@ -41,7 +32,7 @@ void main() {
     vec3 sum = vec3(0.0);
     float total = 0.0;
     for (int i = 0; i < kSamples; ++i) {
-        vec2 xi = Hammersley(i);
+        vec2 xi = Hammersley(i, kSamples);
         float turn = 2.0 * kPi * xi.x;
 #if PASS == 0
         // Half-way vectors spread as the surface's micro-facets are (GGX), seen from straight above.
