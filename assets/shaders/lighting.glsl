@@ -2,7 +2,7 @@
 uniform vec3 _ToLight;
 uniform vec3 _LightColor;
 uniform samplerCube _Environment;
-uniform float _KeyFromEnvironment;  // 0 without an environment, whose light then keeps its own colour
+uniform vec3 _KeyLight;  // _LightColor as the environment tints it
 
 // The environments' levels: 0 to kRoughest mirror the world through ever rougher surfaces, and the levels below keep
 // the light that a matte surface gathers.
@@ -25,12 +25,6 @@ vec3 Reflection(vec3 direction, float roughness) {
 
 // The light that falls on a matte surface facing this way.
 vec3 Irradiance(vec3 normal) { return DecodeRadiance(textureLod(_Environment, normal, kGathered).rgb); }
-
-// The key light takes the colour and strength of the environment's light from its side.
-vec3 KeyLight() {
-    vec3 gathered = Irradiance(_ToLight);
-    return _LightColor * mix(vec3(1.0), clamp(gathered * 1.3, vec3(0.12), vec3(2.5)), _KeyFromEnvironment);
-}
 
 // A filmic tone curve followed by a gamma of two.
 vec3 Display(vec3 light) {

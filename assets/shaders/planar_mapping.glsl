@@ -17,12 +17,10 @@ uniform mat4 _CameraToWorld;
 out vec3 toEye;
 out vec3 warp;
 out vec3 shadowPoint;
-out vec3 key;
 flat out vec3 facet;
 
 void main() {
     vec4 world = _ObjectToWorld * vec4(position, 1.0);
-    key = KeyLight();  // the same everywhere, and cheaper here than for every pixel
     facet = normalize(mat3(_ObjectToWorld) * normal);
     toEye = _CameraToWorld[3].xyz - world.xyz;
     // A flat facet would mirror one even patch of a distant room. This sweeps the reflection across it, as near lights do.
@@ -34,7 +32,6 @@ void main() {
 in vec3 toEye;
 in vec3 warp;
 in vec3 shadowPoint;
-in vec3 key;
 flat in vec3 facet;
 uniform mat4 _CameraToWorld;
 uniform sampler2D _MetallicGlossMap;
@@ -98,7 +95,7 @@ void main() {
     vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
     vec3 highlight = fresnel * min(a2 / (spread * spread) * visible, 60.0);
     float shade = 1.0 - _Shadow.x * (1.0 - sun);
-    vec3 direct = key * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
+    vec3 direct = _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
     result = vec4(Display(direct + (shine + glow) * (0.55 + 0.45 * shade)), 1.0);
 }

@@ -125,8 +125,10 @@ void CameraPass::SetLightValues() {
     if (strength > 0 && !m_Renderers.empty())
         s_ShadowMap->Update(m_Renderers, light->Transform().Rotation(), level.shadowMapSize);
 
-    SetGlobal("_ToLight", light ? -light->Transform().Forward() : kUp);
-    SetGlobal("_LightColor", light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{});
+    const Vector3 toLight = light ? -light->Transform().Forward() : kUp;
+    const Vector3 lightColor = light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{};
+    SetGlobal("_ToLight", toLight);
+    SetGlobal("_LightColor", lightColor);
     SetGlobal("_ShadowMap", s_ShadowMap->Depth());
     const float texel = s_ShadowMap->TexelSize();
     const Vector3 lift = light ? -light->Transform().Forward() * light->m_ShadowBias * texel : Vector3{};
@@ -135,7 +137,7 @@ void CameraPass::SetLightValues() {
     SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias : 1), softness});
     const std::shared_ptr<Texture>& environment = RenderSettings::Get().environment;
     SetGlobal("_Environment", environment ? environment : Darkness());
-    SetGlobal("_KeyFromEnvironment", environment ? 1.0F : 0.0F);
+    SetGlobal("_KeyLight", environment ? lightColor * ImageLighting::KeyLightFactor(environment, toLight) : lightColor);
     SetGlobal("_BrdfLookup", ImageLighting::BrdfLookup());
 }
 

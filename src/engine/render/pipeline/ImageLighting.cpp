@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/ImageLighting.h"
 
 #include "engine/core/Static.h"
+#include "engine/platform/Bitmap.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -12,6 +13,18 @@ constexpr int kRoughLevels = 6;
 constexpr int kLookupSize = 32;
 
 Static<std::shared_ptr<Texture>> s_Lookup;
+
+struct KeyLight {
+    std::weak_ptr<Texture> environment;
+    Vector3 toLight;
+    Vector3 factor;
+};
+Static<std::optional<KeyLight>> s_KeyLight;
+
+float DecodeRadiance(std::uint8_t texel) {
+    const float squared = static_cast<float>(texel) * static_cast<float>(texel) / (255.0F * 255.0F);
+    return squared / std::max(1 - squared, 0.004F);
+}
 
 }  // namespace
 
@@ -36,6 +49,22 @@ std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture) {
         }
     }
     return lit;
+}
+
+Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight) {
+    const std::optional<KeyLight>& last = *s_KeyLight;
+    if (last && last->environment.lock() == environment && last->toLight == toLight) return last->factor;
+
+    Material probe{Shader::Load("key_light")};
+    probe.Set("_Environment", environment);
+    probe.Set("_ToLight", toLight);
+    RenderTexture texel{Vector2Int{1}};
+    Graphics::Blit(nullptr, &texel, probe);
+    const Bitmap seen = texel.ReadPixels();
+    const std::uint8_t* rgb = seen.At(0, 0);
+    const Vector3 factor{DecodeRadiance(rgb[0]), DecodeRadiance(rgb[1]), DecodeRadiance(rgb[2])};
+    *s_KeyLight = KeyLight{environment, toLight, factor};
+    return factor;
 }
 
 const std::shared_ptr<Texture>& BrdfLookup() {

@@ -12,6 +12,10 @@ namespace Kiln::ImageLighting {
 /// matte surface gathers. Shaders rely on this order.
 std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture);
 
+/// How a lit environment tints and dims a light that shines along `-toLight`, as a factor of its colour. Remembers the
+/// last answer.
+Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight);
+
 /// The split-sum table of glossy reflection by n·v and roughness, made once on first use.
 const std::shared_ptr<Texture>& BrdfLookup();
 
