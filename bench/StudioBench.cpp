@@ -2,11 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include "Timing.h"
+#include "editor/project/AppModeController.h"
+#include "presentation/effects/controllers/IFXX_ColorGrading.h"
+#include "presentation/effects/controllers/IFXX_MirrorController.h"
+#include "presentation/effects/controllers/IFXX_TiltShiftController.h"
+#include "presentation/effects/controllers/IFXX_VignetteController.h"
 #include "support/DesignerApp.h"
 
 namespace {
 
-using Orivale3D::DesignStudio::IFX::IFXRefreshMode;
+using namespace Orivale3D::DesignStudio::IFX;
 
 /// Target: a ratio of 1.25 or less, on a still view of 4,096 atoms.
 void StillFrameWithOcclusion(benchmark::State& state) {
@@ -36,5 +41,35 @@ void StillFrameWithOcclusion(benchmark::State& state) {
     state.counters["ratio"] = Median(with) / Median(without);
 }
 BENCHMARK(StillFrameWithOcclusion)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// Target: the cost of a still photo-studio frame of 4,096 atoms with occlusion, mirror, tilt shift, vignette and a
+/// colour grade, which only an earlier run can tell.
+void StillStudioFrameWithEveryEffect(benchmark::State& state) {
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    app.Settings().User_HBAORefreshMode = IFXRefreshMode::Dynamic;
+    app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;
+    app.BuildBranchingDesign(4096);
+    DesignerApp::Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForWatchConstruction();
+    DesignerApp::Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+    DesignerApp::Find<IFXX_TiltShiftController>().SetBlurAreaAccessor(5);
+    DesignerApp::Find<IFXX_VignetteController>().SetIntensityAccessor(0.3F);
+    DesignerApp::Find<IFXX_ColorGrading>().SwitchGrade(2);
+    app.Orbit().DynamicFocusViewPointOblique();
+    app.WaitForCamera();
+    app.Wait(5);
+    app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;  // whatever the profiler chose
+    app.Step(2);
+
+    std::vector<double> frames;
+    for (auto _ : state) {
+        glFinish();
+        frames.push_back(Milliseconds([&] {
+            app.Step();
+            glFinish();
+        }));
+    }
+    state.counters["frame_ms"] = Median(frames);
+}
+BENCHMARK(StillStudioFrameWithEveryEffect)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Paints one face of an environment's cubemap; PASS chooses the environment. Smaller mips are not filtered from larger
-// ones: every edge is drawn softer by _Blur instead.
+// Paints one face of an environment's cubemap, sharp; PASS chooses the environment. Every edge is drawn softer by _Blur,
+// so that a small picture of it shows no steps.
 #include "fullscreen.glsl"
 
 #ifdef FRAGMENT
@@ -74,13 +74,16 @@ float Columns(float count) {
 
 float Band(float low, float high) { return Edge(low, d.y, 0.01) - Edge(high, d.y, 0.01); }
 
-// Flat facets each mirror one small patch, so the room is busy with lights of every size, low ones included.
+// A pale sweep with soft boxes and black flags, as product photographs are lit: flat facets each mirror one small
+// patch, so the room is busy with lights and darks of every size, low ones included.
 vec3 Studio() {
-    vec3 room = Gradient(vec3(0.1, 0.095, 0.09), vec3(0.2, 0.2, 0.22), vec3(0.2, 0.21, 0.24));
-    room *= 1.0 + 2.0 * Billows(d * 2.5) * Detail(0.5);
-    room += vec3(3.6, 3.45, 3.2) * Panel(-110.0, 32.0, vec2(0.42, 0.3)) + vec3(1.9, 2.0, 2.3) * Panel(125.0, 5.0, vec2(0.16, 0.62)) +
-            vec3(1.9) * Panel(22.0, 44.0, vec2(0.6, 0.2)) + vec3(1.6, 1.55, 1.45) * Panel(-45.0, -12.0, vec2(0.11, 0.55)) +
-            vec3(1.4) * Panel(175.0, 0.0, vec2(0.1, 0.5));
+    vec3 room = Gradient(vec3(0.2, 0.19, 0.18), vec3(0.6, 0.6, 0.62), vec3(0.42, 0.43, 0.46));
+    room *= 1.0 + 0.8 * Billows(d * 2.5) * Detail(0.5);
+    float flags = max(Panel(-160.0, 10.0, vec2(0.08, 0.5)), max(Panel(60.0, 15.0, vec2(0.09, 0.45)), Panel(-20.0, -30.0, vec2(0.4, 0.1))));
+    room = mix(room, vec3(0.12), flags);
+    room += vec3(8.5, 8.2, 7.6) * Panel(-100.0, 36.0, vec2(0.42, 0.3)) + vec3(3.6, 3.8, 4.3) * Panel(125.0, 5.0, vec2(0.16, 0.62)) +
+            vec3(4.6) * Panel(22.0, 44.0, vec2(0.6, 0.2)) + vec3(2.6, 2.5, 2.4) * Panel(-45.0, -12.0, vec2(0.11, 0.55)) +
+            vec3(2.8) * Panel(175.0, 0.0, vec2(0.1, 0.5));
     return room + vec3(1.7, 1.55, 1.35) * (Lamp(-62.0, -42.0, 0.2) + Lamp(-150.0, -24.0, 0.2) + Lamp(150.0, -48.0, 0.2) * 0.55 + Lamp(80.0, -38.0, 0.16) * 0.5);
 }
 
@@ -106,12 +109,14 @@ vec3 Radiance() {
     for (float heading = 35.0; heading < 360.0; heading += 90.0) {
         bowl += vec3(7.0, 7.6, 8.5) * Panel(heading, 30.0, vec2(0.16, 0.09)) + vec3(0.8, 0.95, 1.3) * Lamp(heading, 24.0, 0.33);
     }
-    return bowl;
-#elif PASS == 4  // hall with tall windows
-    vec3 hall = Gradient(vec3(0.4, 0.24, 0.13), vec3(0.62, 0.45, 0.3), vec3(0.55, 0.47, 0.38));
-    hall = mix(hall, vec3(0.3, 0.17, 0.1), Band(-0.14, -0.02));
-    hall += Columns(9.0) * (vec3(2.8, 2.8, 2.7) * (Band(0.03, 0.3) + Band(0.33, 0.48)) + vec3(0.55, 0.45, 0.33) * (Edge(-0.5, d.y, 0.25) - Edge(-0.17, d.y, 0.02)));
-    return hall + vec3(4.0, 3.0, 1.7) * Lamp(0.0, 89.0, 0.25);
+    return bowl * 1.8;  // exposed for the floodlit pitch
+#elif PASS == 4  // a dim hall lit by spots
+    vec3 hall = Gradient(vec3(0.06, 0.04, 0.03), vec3(0.1, 0.075, 0.06), vec3(0.025, 0.025, 0.03));
+    hall = mix(hall, vec3(0.2, 0.12, 0.07) * (0.7 + 0.6 * Columns(9.0)), Band(-0.02, 0.2));
+    for (float heading = 10.0; heading < 360.0; heading += 72.0) {
+        hall += vec3(16.0, 12.5, 8.0) * Lamp(heading, 60.0, 0.07) + vec3(0.7, 0.5, 0.3) * Lamp(heading, 35.0, 0.3);
+    }
+    return hall * 2.6;  // exposed for the spots
 #else  // aurora over snow
     float wave = d.y - 0.3 - 0.45 * Billows(vec3(d.xz * 1.6, 3.0)) * Detail(0.6);
     float curtain = (Edge(-0.06, wave, 0.05) - Edge(0.16, wave, 0.24)) * (1.0 + Billows(vec3(d.xz * 12.0, 1.0)) * Detail(0.1));
@@ -119,15 +124,12 @@ vec3 Radiance() {
     sky += max(curtain, 0.0) * mix(vec3(0.25, 2.2, 1.3), vec3(1.5, 0.4, 2.2), Edge(0.15, wave, 0.2));
     sky += vec3(12.0, 13.0, 15.0) * Lamp(-140.0, 40.0, 0.045) + vec3(1.3, 1.4, 1.9) * Lamp(-140.0, 25.0, 0.45);
     sky = mix(sky, vec3(0.1, 0.16, 0.3), Hills(0.09, 2.0));
-    return mix(sky, vec3(0.4, 0.46, 0.62) * (1.0 + Billows(d * vec3(3, 12, 3)) * Detail(0.2)), Hills(0.0, 0.0));
+    return 1.6 * mix(sky, vec3(0.4, 0.46, 0.62) * (1.0 + Billows(d * vec3(3, 12, 3)) * Detail(0.2)), Hills(0.0, 0.0));
 #endif
 }
 
 void main() {
     d = normalize(mat3(_Face) * vec3(uv * 2.0 - 1.0, 1.0));
-    vec3 seen = max(Radiance(), 0.0);
-    // As on a photo shoot, the studio's lights come along out of sight: metal looks flat over a plain meadow or sea.
-    vec3 lighting = PASS == 0 ? seen : seen * 0.22 + max(Studio(), 0.0) * 0.85;
-    result = vec4(EncodeRadiance(seen), EncodeRadiance(vec3(Mean(lighting))).r);
+    result = vec4(EncodeRadiance(max(Radiance(), 0.0)), 1.0);
 }
 #endif

@@ -2,24 +2,29 @@
 uniform vec3 _ToLight;
 uniform vec3 _LightColor;
 uniform samplerCube _Environment;
+uniform vec3 _KeyLight;  // _LightColor as the environment tints it
 
-const float kEnvironmentMips = 8.0;  // the last mip's level
+// The environments' levels: 0 to kRoughest mirror the world through ever rougher surfaces, and the levels below keep
+// the light that a matte surface gathers.
+const float kRoughest = 5.0;
+const float kGathered = 6.0;
 
 // Environments keep sqrt(x / (1 + x)), which fits bright lights into eight bits without banding the sky.
 vec3 EncodeRadiance(vec3 light) { return sqrt(light / (1.0 + light)); }
 vec3 DecodeRadiance(vec3 texel) {
     vec3 squared = texel * texel;
-    return squared / max(1.0 - squared, 0.02);
+    return squared / max(1.0 - squared, 0.004);
 }
 
 float Mean(vec3 color) { return dot(color, vec3(1.0 / 3.0)); }
 
-// The light on the design from a direction. Alpha holds its brightness. Its hue is a paler form of the backdrop's, so
-// that gold stays gold under any sky.
-vec3 EnvironmentLight(vec3 direction, float mip) {
-    vec4 texel = textureLod(_Environment, direction, mip);
-    return mix(texel.rgb / max(Mean(texel.rgb), 0.01), vec3(1.0), 0.2) * DecodeRadiance(texel.aaa).r;
+// What a surface of this roughness mirrors in a direction.
+vec3 Reflection(vec3 direction, float roughness) {
+    return DecodeRadiance(textureLod(_Environment, direction, roughness * kRoughest).rgb);
 }
+
+// The light that falls on a matte surface facing this way.
+vec3 Irradiance(vec3 normal) { return DecodeRadiance(textureLod(_Environment, normal, kGathered).rgb); }
 
 // A filmic tone curve followed by a gamma of two.
 vec3 Display(vec3 light) {

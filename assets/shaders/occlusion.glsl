@@ -85,7 +85,9 @@ void main() {
     result = vec4(0.0);
     for (int i = -kReach; i <= kReach; ++i) {
         vec2 there = uv + kAxis * _MainTex_TexelSize.xy * float(i);
-        float gap = (DepthAt(there) - depth) * _BlurSharpness;
+        // The depth's edges are stepped, where the picture's are multisampled: next neighbours blend across them, so
+        // that the occlusion's edge is as smooth as the silhouette that it follows.
+        float gap = abs(i) <= 1 ? 0.0 : (DepthAt(there) - depth) * _BlurSharpness;
         float weight = exp2(-float(i * i) / float(kReach * kReach) - gap * gap);
         result += texture(_MainTex, there) * weight;
         total += weight;

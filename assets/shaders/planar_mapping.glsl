@@ -1,5 +1,6 @@
-// The finishes. Their maps are projected along each facet's main axis, so meshes need no texture coordinates.
-// LOD 600 reads the maps and softens the shadow; LOD 200 does neither.
+// The finishes, lit by the environment and one key light in linear light. Their maps are projected along each facet's
+// main axis, so meshes need no texture coordinates. LOD 600 reads the maps, softens the shadow and looks the reflection
+// up in the split-sum table; LOD 200 does none of these and fits the table with a curve.
 #include "lighting.glsl"
 #include "shadows.glsl"
 
@@ -35,12 +36,16 @@ flat in vec3 facet;
 uniform mat4 _CameraToWorld;
 uniform sampler2D _MetallicGlossMap;
 uniform sampler2D _BumpMap;
+uniform sampler2D _BrdfLookup;
 out vec4 result;
+
+const float kPi = 3.14159265;
 
 void main() {
     vec3 n = facet;
     float metallic = _Metallic;
     float roughness = 1.0 - _Glossiness;
+    vec3 v = normalize(toEye);
 #if LOD >= 600
     vec3 lean = abs(n);
     vec3 across = lean.x > max(lean.y, lean.z) ? vec3(0, 0, 1) : vec3(1, 0, 0);
@@ -52,33 +57,46 @@ void main() {
     n = normalize(n + (across * slope.x + along * slope.y) * 0.1);
     metallic *= surface.r;
     roughness = 1.0 - _Glossiness * surface.a;
-    float sun = SoftLight(shadowPoint, 0.9);
+    float sun = SoftLight(shadowPoint, 1.0);
 #else
     float sun = HardLight(shadowPoint);
 #endif
+    roughness = clamp(roughness, 0.03, 1.0);
+    float nv = clamp(dot(n, v), 1e-3, 1.0);
 
-    vec3 v = normalize(toEye);
+    vec3 f0 = mix(vec3(0.04), _Color.rgb, metallic);
+    vec3 diffuse = _Color.rgb * (1.0 - metallic);
+#if LOD >= 600
+    vec2 split = texture(_BrdfLookup, vec2(nv, roughness)).rg;
+#else
+    // A curve through the table, good enough for a moving view.
+    vec4 r = roughness * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
+    float a004 = min(r.x * r.x, exp2(-9.28 * nv)) * r.x + r.y;
+    vec2 split = vec2(-1.04, 1.04) * a004 + r.zw;
+#endif
+    vec3 reflectance = f0 * split.x + split.y;
+
     vec3 mirrored = reflect(-v, n) + warp;
 #ifdef FLIP_REFLECTION
     mirrored.y = -mirrored.y;  // seen from below the ground, upright facets keep the shine that they have from above
 #endif
-    float facing = max(dot(n, _ToLight), 0.0);
-    float shade = 1.0 - _Shadow.x * (1.0 - sun * min(facing * 6.0, 1.0));
+    vec3 shine = Reflection(mirrored, roughness) * reflectance;
+    vec3 glow = Irradiance(n) * diffuse * (1.0 - reflectance);
 
-    float grazing = 1.0 - max(dot(n, v), 0.0);
-    grazing *= grazing;
-    vec3 specular = mix(vec3(0.05), _Color.rgb, metallic);
-    specular += (1.0 - specular) * grazing * grazing * (1.0 - roughness) * 0.6;
-    // Metal keeps a little diffuse light, so that no facet goes black against a dark surrounding.
-    vec3 diffuse = _Color.rgb * (1.0 - 0.91 * metallic);
+    // The key light: diffuse, and a highlight from micro-facets spread as GGX has them, with Fresnel.
+    vec3 l = _ToLight;
+    float nl = max(dot(n, l), 0.0);
+    vec3 h = normalize(v + l);
+    float nh = max(dot(n, h), 0.0);
+    float a2 = max(pow(roughness, 4.0), 2e-4);
+    float spread = nh * nh * (a2 - 1.0) + 1.0;
+    float k = (roughness + 1.0) * (roughness + 1.0) * 0.125;
+    float visible = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
+    vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
+    vec3 highlight = fresnel * min(a2 / (spread * spread) * visible, 60.0);
+    float shade = 1.0 - _Shadow.x * (1.0 - sun);
+    vec3 direct = _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
-    float spread = roughness * roughness + 0.02;
-    float off = dot(n, normalize(v + _ToLight));
-    float lobe = spread / (off * off * (spread * spread - 1.0) + 1.0);
-    vec3 direct = _LightColor * facing * (diffuse * shade + specular * min(lobe * lobe * 0.12, 2.5) * sun);
-
-    vec3 reflected = EnvironmentLight(mirrored, floor(roughness * kEnvironmentMips + 1.9));
-    vec3 ambient = EnvironmentLight(n, kEnvironmentMips - 1.0);
-    result = vec4(Display(direct + (reflected * specular * 1.15 + ambient * diffuse * 0.6) * (0.4 + 0.6 * shade)), 1.0);
+    result = vec4(Display(direct + (shine + glow) * (0.55 + 0.45 * shade)), 1.0);
 }
 #endif

@@ -9,10 +9,17 @@ uniform sampler2DShadow _ShadowMap;
 
 float HardLight(vec3 point) { return texture(_ShadowMap, vec3(point.xy, min(point.z, 1.0))); }
 
-// Four filtered taps on a turned square.
+// Nine filtered taps weighted as a tent, `reach` texels apart: the edge fades over some four texels, and its steps with
+// it.
 float SoftLight(vec3 point, float reach) {
-    vec3 a = vec3(vec2(1.0, 0.4) * _Shadow.z * reach, 0.0);
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    return 0.25 * (HardLight(point + a) + HardLight(point - a) + HardLight(point + b) + HardLight(point - b));
+    vec2 step_ = vec2(_Shadow.z * reach);
+    float sum = 0.0;
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            float weight = (2.0 - abs(float(i))) * (2.0 - abs(float(j)));
+            sum += weight * HardLight(point + vec3(vec2(i, j) * step_, 0.0));
+        }
+    }
+    return sum / 16.0;
 }
 #endif

@@ -21,12 +21,13 @@ struct Finish {
     float relief;
 };
 
+// Metals take their colour from what they mirror; porcelain is a white body under a clear glaze.
 constexpr std::array<Finish, kFinishNames.size()> kFinishes{{
-    {Color::Hex(0xFFC766), 1, 0.74F, {3, 3}, 0.45F},
-    {Color::Hex(0xEEF0F4), 1, 0.8F, {3, 3}, 0.35F},
-    {Color::Hex(0xD9996B), 1, 0.64F, {9, 9}, 0.8F},
-    {Color::Hex(0x8F96A3), 1, 0.7F, {2, 32}, 0.22F},
-    {Color::Hex(0xD8D5CF), 0, 0.9F, {2, 2}, 0.3F},
+    {Color::Hex(0xFFC45C), 1, 0.84F, {3, 3}, 0.45F},
+    {Color::Hex(0xF2F3F5), 1, 0.9F, {3, 3}, 0.3F},
+    {Color::Hex(0xC7794A), 1, 0.7F, {9, 9}, 0.8F},
+    {Color::Hex(0x6A707A), 1, 0.58F, {2, 32}, 0.3F},
+    {Color::Hex(0xDEDAD2), 0, 0.93F, {2, 2}, 0.2F},
 }};
 
 struct SurfaceMap {

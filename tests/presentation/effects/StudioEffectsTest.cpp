@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "presentation/effects/HBAO.h"
 #include "presentation/effects/PlanarMirror.h"
 #include "presentation/effects/controllers/IFXX_ColorGrading.h"
@@ -11,6 +12,7 @@
 #include "presentation/effects/controllers/IFXX_ShadowStrength.h"
 #include "presentation/effects/controllers/IFXX_TiltShiftController.h"
 #include "presentation/effects/controllers/IFXX_VignetteController.h"
+#include "presentation/stage/EnvironmentManager.h"
 #include "support/DesignerApp.h"
 
 using namespace Kiln;
@@ -71,6 +73,87 @@ TEST_F(StudioEffects, OcclusionDarkensCreasesInEveryPassAndIsReusedWhileTheViewR
     occlusion.ApplyPreset(HBAO::Preset::Custom);
     Step();
     EXPECT_FLOAT_EQ(occlusion.Material()->Get<float>("_AOmultiplier"), 3.125F);
+}
+
+TEST_F(StudioEffects, AStillFrameReachesTheScreenMultisampledThroughTheEffects) {
+    SetOcclusion(IFXRefreshMode::Dynamic);
+    Find<IFXX_VignetteController>().SetIntensityAccessor(0.2F);
+    Orbit().InstantFocusViewPointCustom(25, 25, false, 3.5F, 3.5F);
+    QualitySettings::Get().antiAliasing = 1;
+    const Bitmap stepped = Screenshot();
+    QualitySettings::Get().antiAliasing = 4;
+    Screenshot();
+
+    const auto red = [](const Bitmap& picture, int x, int y) { return static_cast<int>(picture.At(x, y)[0]); };
+    int edges = 0;
+    int softened = 0;
+    for (int y = 1; y < 319; ++y) {
+        for (int x = 1; x < 479; ++x) {
+            const int across = std::abs(red(stepped, x + 1, y) - red(stepped, x - 1, y));
+            if (across < 90 || std::abs(red(stepped, x, y + 1) - red(stepped, x, y - 1)) > 20) continue;
+            ++edges;  // where a steep silhouette crosses the row
+            const int low = std::min(red(stepped, x - 1, y), red(stepped, x + 1, y));
+            const int high = std::max(red(stepped, x - 1, y), red(stepped, x + 1, y));
+            const int seen = static_cast<int>(Pixel({x, y}).r * 255);
+            softened += seen > low + 12 && seen < high - 12 && std::abs(seen - red(stepped, x, y)) > 12;
+        }
+    }
+    ASSERT_GT(edges, 40);
+    EXPECT_GT(softened, edges / 4) << "intermediate colours along the silhouette";
+}
+
+TEST_F(StudioEffects, AShadowSeenFromCloseHasASoftEdgeWithoutSteps) {
+    Find<EnvironmentManager>().SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::NoGrid);
+    Find<IFXX_ShadowStrength>().SetStrengthAccessor(1);
+    Orbit().InstantFocusViewPointCustom(20, 80, false, 2, 2);
+    Step();
+    Screenshot();
+    // Along each row, from the right, where the ground turns from light to shadow: it moves evenly from row to row.
+    std::vector<float> crossings;
+    for (int y = 135; y < 146; ++y) {
+        std::vector<float> row;
+        for (int x = 0; x < 480; ++x) row.push_back(Pixel({x, y}).g);
+        const float half = (row.back() + *std::min_element(row.begin() + 240, row.end())) / 2;
+        for (int x = 478; x > 240; --x) {
+            if (row[x] < half && row[x + 1] >= half) {
+                crossings.push_back(static_cast<float>(x) + (half - row[x]) / (row[x + 1] - row[x]));
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(crossings.size(), 11U) << testing::PrintToString(crossings);
+    float worstKink = 0;
+    for (std::size_t i = 2; i < crossings.size(); ++i) {
+        worstKink = std::max(worstKink, std::abs(crossings[i] - 2 * crossings[i - 1] + crossings[i - 2]));
+    }
+    EXPECT_LT(worstKink, 0.5F) << testing::PrintToString(crossings);
+}
+
+TEST_F(StudioEffects, OcclusionFollowsTheSilhouettesWithoutSawteethAtEveryQuality) {
+    BuildBranchingDesign(12);
+    Orbit().DynamicFocusViewPointOblique();
+    WaitForCamera();
+    SetOcclusion(IFXRefreshMode::Dynamic);
+    auto& occlusion = Find<HBAO>();
+    for (int preset = 0; preset <= static_cast<int>(HBAO::Preset::Custom); ++preset) {
+        occlusion.ApplyPreset(static_cast<HBAO::Preset>(preset));
+        occlusion.m_GeneralSettings.showType = HBAO::ShowType::AOOnly;
+        Step();
+        Screenshot();
+        // A step of a pixel stands out from the average of its neighbours; a smooth fade does not.
+        float largest = 0;
+        for (int y = 1; y < 319; ++y) {
+            for (int x = 1; x < 479; ++x) {
+                float around = 0;
+                for (int i = -1; i <= 1; ++i) {
+                    for (int j = -1; j <= 1; ++j)
+                        around += Pixel({x + i, y + j}).r * (2 - std::abs(i)) * (2 - std::abs(j));
+                }
+                largest = std::max(largest, std::abs(Pixel({x, y}).r - around / 16));
+            }
+        }
+        EXPECT_LT(largest, 0.1F) << "preset " << preset;
+    }
 }
 
 TEST_F(StudioEffects, TheVignetteChangesTheCornersAndSparesTheMiddle) {

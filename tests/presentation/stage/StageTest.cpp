@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "editor/atoms/AtomElement.h"
 #include "editor/finish/AtomMaterialManager.h"
+#include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +53,62 @@ TEST_F(Stage, EveryFinishAndEveryEnvironmentLooksDifferent) {
         finishes.insert(Look());
     }
     EXPECT_EQ(finishes.size(), 5U);
+}
+
+/// The mean difference of two pictures of the same points, in steps of 255.
+float MeanDifference(const std::vector<Color>& a, const std::vector<Color>& b) {
+    float sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Vector3 gap = glm::abs(a[i].Rgb() - b[i].Rgb());
+        sum += (gap.x + gap.y + gap.z) / 3;
+    }
+    return sum / static_cast<float>(a.size()) * 255;
+}
+
+/// The least mean difference between any two of the pictures.
+float Closest(const std::vector<std::vector<Color>>& pictures) {
+    float closest = 255;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) closest = std::min(closest, MeanDifference(pictures[i], pictures[j]));
+    }
+    return closest;
+}
+
+TEST_F(Stage, EachEnvironmentAndEachFinishLightsTheDesignInItsOwnWay) {
+    BuildBranchingDesign(40);
+    Orbit().DynamicFocusViewPointOblique();
+    WaitForCamera();
+    std::vector<Vector2> design;  // the points of the picture that show an atom
+    for (float y = 2; y < 400; y += 4) {
+        for (float x = 2; x < 640; x += 4) {
+            const auto hit = Raycast(Camera::Main()->ScreenPointToRay({x, y}));
+            if (hit && hit->object->GetComponentInParent<AtomElement>()) design.emplace_back(x, y);
+        }
+    }
+    ASSERT_GT(design.size(), 1000U);
+    const auto seen = [&] {
+        Screenshot();
+        std::vector<Color> colors;
+        for (const Vector2& point : design) colors.push_back(Pixel(point));
+        return colors;
+    };
+
+    std::vector<std::vector<Color>> lit;
+    for (int index = 0; index < 6; ++index) {
+        Find<EnvironmentManager>().SetValidateEnviornmentIndex(index);
+        lit.push_back(seen());
+    }
+    RecordProperty("closest_environments", std::to_string(Closest(lit)));
+    EXPECT_GE(Closest(lit), 15);
+
+    Find<EnvironmentManager>().SetValidateEnviornmentIndex(0);
+    std::vector<std::vector<Color>> finished;
+    for (int index = 0; index < 5; ++index) {
+        Find<AtomMaterialManager>().SetCurrentMaterial(index, true);
+        finished.push_back(seen());
+    }
+    RecordProperty("closest_finishes", std::to_string(Closest(finished)));
+    EXPECT_GE(Closest(finished), 12);
 }
 
 TEST_F(Stage, BadIndicesFallBackAndTheModeNoneIsApplied) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/pipeline/ImageLighting.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "engine/render/pipeline/ShadowMap.h"
 
@@ -96,9 +98,12 @@ void CameraPass::Run() {
 }
 
 // Without a GPU, multisampling and fine shading more than double the cost of a frame, and in motion nobody misses them.
+// A draft asks for one more frame, so that the view that comes to rest is drawn in full.
 bool CameraPass::IsDraft() const {
     const Matrix4 view = m_Camera.WorldToCamera();
-    return std::exchange(s_Screen->lastView, view).value_or(view) != view && s_Screen->isSoftware;
+    const bool draft = std::exchange(s_Screen->lastView, view).value_or(view) != view && s_Screen->isSoftware;
+    if (draft) RequestRedraw();
+    return draft;
 }
 
 void CameraPass::Gather() {
@@ -120,8 +125,10 @@ void CameraPass::SetLightValues() {
     if (strength > 0 && !m_Renderers.empty())
         s_ShadowMap->Update(m_Renderers, light->Transform().Rotation(), level.shadowMapSize);
 
-    SetGlobal("_ToLight", light ? -light->Transform().Forward() : kUp);
-    SetGlobal("_LightColor", light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{});
+    const Vector3 toLight = light ? -light->Transform().Forward() : kUp;
+    const Vector3 lightColor = light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{};
+    SetGlobal("_ToLight", toLight);
+    SetGlobal("_LightColor", lightColor);
     SetGlobal("_ShadowMap", s_ShadowMap->Depth());
     const float texel = s_ShadowMap->TexelSize();
     const Vector3 lift = light ? -light->Transform().Forward() * light->m_ShadowBias * texel : Vector3{};
@@ -130,6 +137,8 @@ void CameraPass::SetLightValues() {
     SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias : 1), softness});
     const std::shared_ptr<Texture>& environment = RenderSettings::Get().environment;
     SetGlobal("_Environment", environment ? environment : Darkness());
+    SetGlobal("_KeyLight", environment ? lightColor * ImageLighting::KeyLightFactor(environment, toLight) : lightColor);
+    SetGlobal("_BrdfLookup", ImageLighting::BrdfLookup());
 }
 
 void CameraPass::SetViewValues() {
