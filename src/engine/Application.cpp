@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/imgui/GuiSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneDigest.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -40,14 +42,20 @@ Application::~Application() {
 void Application::Run() {
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point due = Clock::now(); !IsQuitRequested();) {
-        Step();
+        Step(Drawing::AsNeeded);
         const std::chrono::duration<double> period{FrameSeconds()};
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
-        std::this_thread::sleep_until(due);
+        // A moving picture keeps its pace; one at rest shows the result of input as soon as it comes.
+        if (m_Drew) {
+            std::this_thread::sleep_until(due);
+        } else if (m_Window.WaitForEvent(std::chrono::duration<double>(due - Clock::now()).count())) {
+            due = Clock::now();
+        }
     }
 }
 
 void Application::Step(Drawing drawing) {
+    m_Drew = false;
     World& world = World::Get();
     const Window::State window = m_Window.Pump();
     if (window.closing) RequestQuit();
@@ -56,6 +64,7 @@ void Application::Step(Drawing drawing) {
     if (Time::FrameCount() == 0) world.FinishFrame();  // loads the first scene
 
     Time::BeginFrame();
+    Redraw::BeginFrame();
     Platform::Current().Poll();
     Input::BeginFrame();
     Gui::System::DeliverInput();
@@ -65,22 +74,38 @@ void Application::Step(Drawing drawing) {
     Layout::ForceUpdate();
     Gui::System::Paint();
 
-    const bool draws = drawing == Drawing::On;
+    bool draws = false;
+    uint64_t scene = 0;
+    if (drawing != Drawing::Off) {
+        scene = SceneDigest();
+        const bool canvasesChanged = CanvasSystem::Prepare();
+        const bool changed = canvasesChanged || scene != m_Drawn.scene || Gui::System::Painted() != m_Drawn.overlay ||
+                             Redraw::Pending(m_Drawn.version, Time::UnscaledNow());
+        draws = drawing == Drawing::On || changed;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     if (draws) {
+        m_Drawn = {.version = Redraw::Version(), .scene = scene, .overlay = Gui::System::Painted()};
+        Redraw::BeginDrawing();
         RenderSystem::RenderCameras();
         CanvasSystem::Render();
         Gui::Render(Gui::System::Painted());
+        Redraw::EndDrawing();
     }
     world.EndOfFrame();
+    if (drawing != Drawing::Off) RenderSystem::FinishFrame(draws);
     if (draws) {
-        RenderSystem::FinishFrame();
         m_Window.Present(QualitySettings::Get().vSyncCount);
+        Redraw::FrameDrawn(std::chrono::duration<double>(Clock::now() - start).count());
+        m_Drew = true;
     }
     world.FinishFrame();
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
+    RequestRedraw();  // what the window showed may be gone
     Input::ReleaseAll();
     World::Get().Pause(paused);
     if (paused) static_cast<void>(Preferences::Save());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/imgui/DisplayList.h"
 #include "engine/platform/desktop/Window.h"
 
 namespace Kiln {
@@ -8,8 +11,8 @@ namespace Kiln {
 /// callbacks run, every object is destroyed and every `Static` is reset.
 class Application {
 public:
-    /// A frame can be left undrawn, where nobody would look at it.
-    enum class Drawing { On, Off };
+    /// A frame is drawn `AsNeeded` when it would show something new, and can be drawn or left undrawn regardless.
+    enum class Drawing { AsNeeded, On, Off };
 
     /// Throws `std::runtime_error` when there is no display or no usable GL.
     explicit Application(WindowOptions options);
@@ -17,7 +20,7 @@ public:
 
     /// Runs frames until the window is closed or `RequestQuit` is called.
     void Run();
-    void Step(Drawing drawing = Drawing::On);
+    void Step(Drawing drawing = Drawing::AsNeeded);
     void SetPaused(bool paused);
 
     static void RequestQuit();
@@ -29,7 +32,16 @@ public:
 private:
     double FrameSeconds() const;
 
+    /// What the last drawn frame showed.
+    struct Drawn {
+        uint64_t version = 0;
+        uint64_t scene = 0;
+        Gui::DisplayList overlay;
+    };
+
     Window m_Window;
+    Drawn m_Drawn;
+    bool m_Drew = false;
     bool m_Paused = false;
     bool m_Minimised = false;
 };

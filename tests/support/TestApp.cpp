@@ -86,6 +86,10 @@ void TestApp::Skip(int frames) {
     Run(frames, Application::Drawing::Off);
 }
 
+void TestApp::Play(int frames) {
+    Run(frames, Application::Drawing::AsNeeded);
+}
+
 void TestApp::Wait(double seconds) {
     Skip(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
 }

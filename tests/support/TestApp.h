@@ -45,6 +45,8 @@ public:
     void Step(int frames = 1);
     /// Runs frames, but spares the time of drawing them.
     void Skip(int frames = 1);
+    /// Runs frames as the program does: each is drawn only if it would show something new.
+    void Play(int frames = 1);
     void Wait(double seconds);
     /// Skips frames until the condition holds. False if it does not within the time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);

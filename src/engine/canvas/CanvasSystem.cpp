@@ -10,6 +10,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -34,6 +35,14 @@ struct Item {
 };
 
 Static<std::vector<Ref<Canvas>>> s_Canvases;
+
+/// The screen's canvases as this frame paints them, and as they were last drawn.
+struct Recorded {
+    Painter::Recording now;
+    int frame = -1;
+    Painter::Recording drawn;
+};
+Static<Recorded> s_Recorded;
 
 /// Text and shadows may reach beyond their rectangle, so only what lies well outside its clip is skipped.
 bool IsFarOutside(const Item& item) {
@@ -77,10 +86,7 @@ std::vector<Item> CollectAll() {
     return items;
 }
 
-void Paint(const std::vector<Item>& items, RenderTexture* target) {
-    if (items.empty()) return;
-    Painter& painter = Painter::Get();
-    painter.Begin(target);
+void PaintItems(Painter& painter, const std::vector<Item>& items) {
     for (const Item& item : items) {
         Color color = item.graphic->m_Color * item.graphic->Tint();
         color.a *= item.state.alpha;
@@ -89,6 +95,13 @@ void Paint(const std::vector<Item>& items, RenderTexture* target) {
         painter.SetTransform(item.state.toScreen);
         Guarded([&] { item.graphic->Paint(painter, item.area, color); });
     }
+}
+
+void Paint(const std::vector<Item>& items, RenderTexture* target) {
+    if (items.empty()) return;
+    Painter& painter = Painter::Get();
+    painter.Begin(target);
+    PaintItems(painter, items);
     painter.End();
 }
 
@@ -98,8 +111,21 @@ void DeliverInput() {
     EventSystem::Process();
 }
 
+bool Prepare() {
+    Painter& painter = Painter::Get();
+    painter.BeginRecording();
+    PaintItems(painter, CollectAll());
+    Recorded& recorded = *s_Recorded;
+    recorded.now = painter.EndRecording();
+    recorded.frame = Time::FrameCount();
+    return !(recorded.now == recorded.drawn);
+}
+
 void Render() {
-    Paint(CollectAll(), nullptr);
+    Recorded& recorded = *s_Recorded;
+    if (recorded.frame != Time::FrameCount() || !recorded.now.complete) return Paint(CollectAll(), nullptr);
+    Painter::Get().Draw(recorded.now);
+    recorded.drawn = recorded.now;
 }
 
 void Render(const Canvas& root, RenderTexture* target) {

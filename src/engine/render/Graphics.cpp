@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/platform/Screen.h"
@@ -113,6 +114,7 @@ void DrawLines(std::span<const Vector3> points, const Color& color, const Materi
 
 void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, float seconds, bool depthTest) {
     RenderLists::Get().m_DebugLines.push_back({from, to, color, Time::Now() + seconds, depthTest});
+    RequestRedraw();
 }
 
 Bitmap ReadScreen() {
@@ -125,6 +127,7 @@ Bitmap ReadScreen() {
 
 void CaptureScreen(int factor, std::function<void(const Bitmap&)> done) {
     RenderLists::Get().m_Captures.push_back({factor, std::move(done)});
+    RequestRedraw();
 }
 
 }  // namespace Kiln::Graphics

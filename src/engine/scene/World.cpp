@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 
 namespace Kiln {
@@ -142,6 +143,7 @@ void World::Reconcile(Component& component) {
 }
 
 void World::Enable(Component& component) {
+    RequestRedraw();
     component.m_Running = true;
     if (!component.m_HadFirstFrame) m_AwaitingFirstFrame.emplace_back(component);
     for (PhaseList* list : {&m_Updates, &m_LateUpdates, &m_FrameEnds}) {
@@ -153,6 +155,7 @@ void World::Enable(Component& component) {
 }
 
 void World::Disable(Component& component) {
+    RequestRedraw();
     component.m_Running = false;
     Guarded([&] { component.OnDisable(); });
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/Window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +9,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 
 namespace Kiln {
@@ -141,10 +144,18 @@ void Window::Apply(const Request& request) {
 }
 
 void Window::Measure() {
+    const Vector2Int pixels = m_PixelSize;
+    const Vector2Int points = m_PointSize;
     SDL_GL_GetDrawableSize(m_Window.get(), &m_PixelSize.x, &m_PixelSize.y);
     SDL_GetWindowSize(m_Window.get(), &m_PointSize.x, &m_PointSize.y);
     m_PixelSize = glm::max(m_PixelSize, 1);
     m_PointSize = glm::max(m_PointSize, 1);
+    if (pixels != m_PixelSize || points != m_PointSize) RequestRedraw();
+}
+
+bool Window::WaitForEvent(double seconds) {
+    const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
+    return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
 }
 
 Window::State Window::Pump() {
@@ -196,6 +207,8 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_ENTER: Input::SetMouseInside(true); break;
                 case SDL_WINDOWEVENT_LEAVE: Input::SetMouseInside(false); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReleaseAll(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: RequestRedraw(); break;
                 default: break;
             }
             break;

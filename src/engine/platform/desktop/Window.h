@@ -37,6 +37,8 @@ public:
 
     /// Applies a requested size and posts the system's events to `Input`.
     State Pump();
+    /// Sleeps until an event arrives or the time is up, and returns whether one is waiting for `Pump`.
+    bool WaitForEvent(double seconds);
     void Present(int swapInterval);
 
     Vector2Int PixelSize() const { return m_PixelSize; }
