@@ -83,8 +83,7 @@ void Application::Step(Drawing drawing) {
                              Redraw::Pending(m_Drawn.version, Time::UnscaledNow());
         draws = drawing == Drawing::On || changed;
     }
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const double start = Time::Real();
     if (draws) {
         m_Drawn = {.version = Redraw::Version(), .scene = scene, .overlay = Gui::System::Painted()};
         Redraw::BeginDrawing();
@@ -97,9 +96,11 @@ void Application::Step(Drawing drawing) {
     if (drawing != Drawing::Off) RenderSystem::FinishFrame(draws);
     if (draws) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
-        Redraw::FrameDrawn(std::chrono::duration<double>(Clock::now() - start).count());
         m_Drew = true;
     }
+    // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
+    const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
+    if (draws || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, !draws);
     world.FinishFrame();
 }
 

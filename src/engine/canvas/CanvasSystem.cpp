@@ -69,7 +69,10 @@ void Collect(const RectTransform& rect, const Rect& parentArea, Inherited state,
         items.push_back(item);
     }
     if (parts.mask && parts.mask->IsEnabled()) state.clip = state.clip.Intersection(BoundsOf(area, state.toScreen));
-    for (const RectTransform* child : rect.Children()) Collect(*child, area, state, items);
+    for (const Transform* child : rect.Transform().Children()) {
+        if (!child->Object().IsActive()) continue;
+        if (const RectTransform* below = RectTransform::Beside(*child)) Collect(*below, area, state, items);
+    }
 }
 
 void SortBackToFront(std::vector<Item>& items) {
@@ -113,9 +116,9 @@ void DeliverInput() {
 
 bool Prepare() {
     Painter& painter = Painter::Get();
-    painter.BeginRecording();
-    PaintItems(painter, CollectAll());
     Recorded& recorded = *s_Recorded;
+    painter.BeginRecording(std::move(recorded.now));
+    PaintItems(painter, CollectAll());
     recorded.now = painter.EndRecording();
     recorded.frame = Time::FrameCount();
     return !(recorded.now == recorded.drawn);

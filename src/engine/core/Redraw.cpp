@@ -54,9 +54,9 @@ void EndDrawing() {
     if (std::exchange(state.lastDrawnValues, state.drawnValues.Value()) != state.drawnValues.Value()) RequestRedraw();
 }
 
-void FrameDrawn(double drawSeconds) {
+void FrameDrawn(double drawSeconds, bool spared) {
     State& state = *s_State;
-    ++state.drawnFrames;
+    if (!spared) ++state.drawnFrames;
     state.drawn = true;
     state.drawSeconds = drawSeconds;
 }

@@ -46,8 +46,9 @@ private:
 /// frame whose sum differs from the last drawn one asks for the next, so an effect that moves by itself goes on.
 void BeginDrawing();
 void EndDrawing();
-/// Once the frame is shown: `drawSeconds` is what drawing and showing it took.
-void FrameDrawn(double drawSeconds);
+/// Once the frame is shown: `drawSeconds` is what drawing and showing it took. A frame whose drawing a test or tool
+/// spared is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does not count it.
+void FrameDrawn(double drawSeconds, bool spared = false);
 bool IsDrawing();
 /// For `Material`: a value that a material takes on while a frame is drawn.
 void NoteDrawnValue(uint64_t valueHash);

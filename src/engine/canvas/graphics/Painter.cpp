@@ -236,13 +236,16 @@ bool PaintRecording::operator==(const PaintRecording& other) const {
            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(PaintedVertex)) == 0;
 }
 
-void Painter::BeginRecording() {
+void Painter::BeginRecording(Recording spare) {
     m_TargetSize = Graphics::SizeOf(nullptr);
     m_Transform = glm::mat3{1};
     m_Clip = Rect::FromMinMax({}, m_TargetSize);
+    m_Vertices = std::move(spare.vertices);
     m_Vertices.clear();
     m_BatchStart = 0;
-    m_Recording.emplace();
+    spare.batches.clear();
+    spare.complete = true;
+    m_Recording.emplace(std::move(spare));
 }
 
 Painter::Recording Painter::EndRecording() {

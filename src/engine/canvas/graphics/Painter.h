@@ -101,8 +101,8 @@ public:
     using Recording = PaintRecording;
     enum class Source { Solid, Picture, Glyph };
 
-    /// Onto the screen.
-    void BeginRecording();
+    /// Onto the screen. The recording to be replaced lends its room.
+    void BeginRecording(Recording spare = {});
     Recording EndRecording();
     void Draw(const Recording& recording);
 
