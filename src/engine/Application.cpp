@@ -39,10 +39,11 @@ Application::~Application() {
     ResetStatics();
 }
 
-void Application::Run() {
+void Application::Run(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point due = Clock::now(); !IsQuitRequested();) {
         Step(Drawing::AsNeeded);
+        if (done && done()) return;
         const std::chrono::duration<double> period{FrameSeconds()};
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
         // A moving picture keeps its pace; one at rest shows the result of input as soon as it comes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/imgui/DisplayList.h"
 #include "engine/platform/desktop/Window.h"
@@ -19,8 +20,8 @@ public:
     explicit Application(WindowOptions options);
     ~Application();
 
-    /// Runs frames until the window is closed or `RequestQuit` is called.
-    void Run();
+    /// Runs frames until the window is closed, `RequestQuit` is called or `done` returns true after a frame.
+    void Run(const std::function<bool()>& done = nullptr);
     void Step(Drawing drawing = Drawing::AsNeeded);
     void SetPaused(bool paused);
 

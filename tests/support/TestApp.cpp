@@ -90,6 +90,13 @@ void TestApp::Play(int frames) {
     Run(frames, Application::Drawing::AsNeeded);
 }
 
+void TestApp::RunFor(double seconds, const std::function<bool()>& done) {
+    m_Platform.FollowWallClock(true);
+    const double end = m_Platform.Now() + seconds;
+    m_Application->Run([&] { return m_Platform.Now() >= end || (done && done()); });
+    m_Platform.FollowWallClock(false);
+}
+
 void TestApp::Wait(double seconds) {
     Skip(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
 }
