@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -111,10 +112,26 @@ Window::Window(WindowOptions options)
     if (!m_Context) Fail("OpenGL ES 3.0 is not available");
     Measure();
     g_Current = this;
+    if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
+        m_PushedEvents = std::make_unique<Bell>();
+        SDL_AddEventWatch(RingBell, m_PushedEvents.get());
+    }
 }
 
 Window::~Window() {
+    if (m_PushedEvents) SDL_DelEventWatch(RingBell, m_PushedEvents.get());
     g_Current = nullptr;
+}
+
+int Window::RingBell(void* bell, SDL_Event* event) {
+    if (event->type == SDL_POLLSENTINEL) return 0;  // SDL's own mark at the end of every poll
+    auto& pushed = *static_cast<Bell*>(bell);
+    {
+        const std::lock_guard lock(pushed.mutex);
+        pushed.pending = true;
+    }
+    pushed.rung.notify_one();
+    return 0;
 }
 
 Window& Window::Current() {
@@ -155,11 +172,20 @@ void Window::Measure() {
 
 bool Window::WaitForEvent(double seconds) {
     const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
-    return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+    if (!m_PushedEvents) return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+    // SDL would poll this driver every millisecond; events only come from other threads, and ring the bell.
+    std::unique_lock lock(m_PushedEvents->mutex);
+    m_PushedEvents->rung.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                  [this] { return m_PushedEvents->pending; });
+    return std::exchange(m_PushedEvents->pending, false);
 }
 
 Window::State Window::Pump() {
     if (m_Request) Apply(*std::exchange(m_Request, std::nullopt));
+    if (m_PushedEvents) {
+        const std::lock_guard lock(m_PushedEvents->mutex);
+        m_PushedEvents->pending = false;
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
     Measure();
     return m_State;
