@@ -9,6 +9,7 @@
 
 #include "Timing.h"
 #include "engine/core/Redraw.h"
+#include "engine/core/Time.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "editor/project/TrophyProject.h"
@@ -35,10 +36,12 @@ void MeasureStillness(benchmark::State& state, TestApp& app) {
     for (auto _ : state) {
         app.RunFor(kSettleSeconds);
         const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
+        const int frames = Kiln::Time::FrameCount();
         const double start = ProcessorSeconds();
         const double seconds = Milliseconds([&] { app.RunFor(kStillSeconds); }) / 1000;
         state.counters["core_percent"] = 100 * (ProcessorSeconds() - start) / seconds;
         state.counters["frames_drawn"] = static_cast<double>(Kiln::Redraw::DrawnFrameCount() - drawn);
+        state.counters["frames_run"] = Kiln::Time::FrameCount() - frames;
     }
 }
 
