@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "Timing.h"
+#include "editor/project/TrophyProject.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/Camera.h"
-#include "editor/project/TrophyProject.h"
 #include "support/DesignerApp.h"
 #include "support/GalleryApp.h"
 

@@ -82,7 +82,8 @@ TEST_F(FrameDrawing, AFadeAnEaseAPlaybackAndARecordingDrawEveryFrameUntilTheyEnd
     PlayTap(app, TestApp::CentreOf(TestApp::Shown("help")));
     const auto panelShown = [] {
         const Kiln::SceneObject* panel = Kiln::FindByName("Quick Help");
-        const auto groups = panel ? panel->GetComponentsInChildren<Kiln::CanvasGroup>() : std::vector<Kiln::CanvasGroup*>{};
+        const auto groups =
+            panel ? panel->GetComponentsInChildren<Kiln::CanvasGroup>() : std::vector<Kiln::CanvasGroup*>{};
         return !groups.empty() && std::ranges::all_of(groups, [](const auto* group) { return group->Alpha() >= 1; });
     };
     EXPECT_GT(ExpectEachDrawnUntil(app, panelShown), 5);
@@ -123,7 +124,8 @@ TEST_F(FrameDrawing, AResizeAModeSwitchAndTheDeveloperMenuEachDraw) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"resize", [] { Kiln::Window::Current().RequestSize({700, 450}, false); }},
         {"mode switch", [&] { PlayTap(app, TestApp::CentreOf(TestApp::Shown("photo studio"))); }},
-        {"developer menu", [] { TarvanicStudios::Features::DeveloperPanels::DevPanelSystemManager::Instance()->OpenMenu(); }},
+        {"developer menu",
+         [] { TarvanicStudios::Features::DeveloperPanels::DevPanelSystemManager::Instance()->OpenMenu(); }},
     };
     for (const auto& [name, change] : changes) {
         Settle();

@@ -49,7 +49,8 @@ void FinishFrame(bool drawn) {
     RenderLists& lists = RenderLists::Get();
     if (drawn) {
         for (const RenderLists::Capture& capture : std::exchange(lists.m_Captures, {})) {
-            Guarded([&] { capture.done(capture.factor > 1 ? RenderEnlarged(capture.factor) : Graphics::ReadScreen()); });
+            Guarded(
+                [&] { capture.done(capture.factor > 1 ? RenderEnlarged(capture.factor) : Graphics::ReadScreen()); });
         }
     }
     if (std::erase_if(lists.m_DebugLines, [](const RenderLists::DebugLine& line) { return line.until <= Time::Now(); }))

@@ -261,8 +261,8 @@ Painter::Recording Painter::EndRecording() {
 void Painter::Draw(const Recording& recording) {
     Begin(nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{recording.vertices})),
-                 recording.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{recording.vertices})), recording.vertices.data(),
+                 GL_STREAM_DRAW);
     for (const Recording::Batch& batch : recording.batches) {
         if (batch.count > 0) {
             DrawBatch(batch);

@@ -1,8 +1,8 @@
 #include "engine/platform/desktop/Window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
