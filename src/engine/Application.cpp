@@ -30,6 +30,9 @@ Static<int> s_TargetFrameRate{-1};
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
     Memory::TuneAllocator();
     Time::Start([] { return Platform::Current().Now(); });
+    Redraw::SetScreenDrawer([this] {
+        if (m_InFrame && !m_ScreenDrawn) DrawScreen();
+    });
 }
 
 Application::~Application() {
@@ -56,7 +59,7 @@ void Application::Run(const std::function<bool()>& done) {
 }
 
 void Application::Step(Drawing drawing) {
-    m_Drew = false;
+    m_Drew = m_ScreenDrawn = false;
     World& world = World::Get();
     const Window::State window = m_Window.Pump();
     if (window.closing) RequestQuit();
@@ -66,6 +69,7 @@ void Application::Step(Drawing drawing) {
 
     Time::BeginFrame();
     Redraw::BeginFrame();
+    m_InFrame = true;
     Platform::Current().Poll();
     Input::BeginFrame();
     Gui::System::DeliverInput();
@@ -76,33 +80,37 @@ void Application::Step(Drawing drawing) {
     Gui::System::Paint();
 
     bool draws = false;
-    uint64_t scene = 0;
     if (drawing != Drawing::Off) {
-        scene = SceneDigest();
         const bool canvasesChanged = CanvasSystem::Prepare();
-        const bool changed = canvasesChanged || scene != m_Drawn.scene || Gui::System::Painted() != m_Drawn.overlay ||
+        const bool changed = canvasesChanged || SceneDigest() != m_Drawn.scene ||
+                             Gui::System::Painted() != m_Drawn.overlay ||
                              Redraw::Pending(m_Drawn.version, Time::UnscaledNow());
         draws = drawing == Drawing::On || changed;
     }
     const double start = Time::Real();
-    if (draws) {
-        m_Drawn = {.version = Redraw::Version(), .scene = scene, .overlay = Gui::System::Painted()};
-        Redraw::BeginDrawing();
-        RenderSystem::RenderCameras();
-        CanvasSystem::Render();
-        Gui::Render(Gui::System::Painted());
-        Redraw::EndDrawing();
-    }
-    world.EndOfFrame();
-    if (drawing != Drawing::Off) RenderSystem::FinishFrame(draws);
-    if (draws) {
+    if (draws) DrawScreen();
+    world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
+    const bool shown = m_ScreenDrawn;
+    if (drawing != Drawing::Off || shown) RenderSystem::FinishFrame(shown);
+    if (shown) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
         m_Drew = true;
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (draws || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, !draws);
+    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, !shown);
+    m_InFrame = false;
     world.FinishFrame();
+}
+
+void Application::DrawScreen() {
+    m_Drawn = {.version = Redraw::Version(), .scene = SceneDigest(), .overlay = Gui::System::Painted()};
+    Redraw::BeginDrawing();
+    RenderSystem::RenderCameras();
+    CanvasSystem::Render();
+    Gui::Render(Gui::System::Painted());
+    Redraw::EndDrawing();
+    m_ScreenDrawn = true;
 }
 
 void Application::SetPaused(bool paused) {

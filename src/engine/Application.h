@@ -33,6 +33,8 @@ public:
 
 private:
     double FrameSeconds() const;
+    /// Cameras, canvases and the overlay, into the back buffer.
+    void DrawScreen();
 
     /// What the last drawn frame showed.
     struct Drawn {
@@ -44,6 +46,8 @@ private:
     Window m_Window;
     Drawn m_Drawn;
     bool m_Drew = false;
+    bool m_InFrame = false;
+    bool m_ScreenDrawn = false;
     bool m_Paused = false;
     bool m_Minimised = false;
 };

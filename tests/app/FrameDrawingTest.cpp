@@ -8,6 +8,7 @@
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Routine.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "support/DesignerApp.h"
@@ -135,16 +136,41 @@ TEST_F(FrameDrawing, AResizeAModeSwitchAndTheDeveloperMenuEachDraw) {
     }
 }
 
-TEST_F(FrameDrawing, ACaptureTakenWhileNothingMovesComesOutRight) {
+/// Reads the screen back once a frame has ended, as a share does.
+struct ScreenReader : Kiln::Component {
+    Kiln::Routine ReadAtTheEndOfTheFrame() {
+        co_await Kiln::EndOfFrame{};
+        read = Kiln::Graphics::ReadScreen();
+    }
+    Kiln::Bitmap read;
+};
+
+TEST_F(FrameDrawing, ACaptureOrAReadBackWhileNothingMovesComesOutRight) {
     app.BuildBranchingDesign(20);
-    Settle();
-    ASSERT_EQ(DrawnOver(app, 30), 0);
-    Kiln::Bitmap captured;
-    Kiln::Graphics::CaptureScreen(1, [&](const Kiln::Bitmap& picture) { captured = picture; });
-    app.Play();
-    ASSERT_FALSE(captured.Empty());
-    EXPECT_EQ(captured.rgba, app.Screenshot().rgba) << "the same as a frame drawn afresh";
-    EXPECT_TRUE(std::ranges::any_of(captured.rgba, [](std::uint8_t channel) { return channel > 40; }));
+    auto& reader = Kiln::CreateObject("Reader").AddComponent<ScreenReader>();
+    const std::pair<const char*, std::function<const Kiln::Bitmap&()>> ways[] = {
+        {"capture",
+         [&]() -> const Kiln::Bitmap& {
+             static Kiln::Bitmap captured;
+             Kiln::Graphics::CaptureScreen(1, [&](const Kiln::Bitmap& picture) { captured = picture; });
+             app.Play();
+             return captured;
+         }},
+        {"read-back",
+         [&]() -> const Kiln::Bitmap& {
+             reader.StartRoutine(reader.ReadAtTheEndOfTheFrame());
+             app.Play();
+             return reader.read;
+         }},
+    };
+    for (const auto& [name, take] : ways) {
+        Settle();
+        ASSERT_EQ(DrawnOver(app, 30), 0) << name;
+        const Kiln::Bitmap taken = take();
+        ASSERT_FALSE(taken.Empty()) << name;
+        EXPECT_EQ(taken.rgba, app.Screenshot().rgba) << name << " is the same as a frame drawn afresh";
+        EXPECT_TRUE(std::ranges::any_of(taken.rgba, [](std::uint8_t channel) { return channel > 40; })) << name;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct State {
     double drawSeconds = 0;
     bool lastFrameDrawn = false;
     double lastDrawSeconds = 0;
+    std::function<void()> drawScreen;
 };
 Static<State> s_State;
 
@@ -67,6 +68,14 @@ bool IsDrawing() {
 
 void NoteDrawnValue(uint64_t valueHash) {
     s_State->drawnValues.Add(valueHash);
+}
+
+void EnsureScreenDrawn() {
+    if (s_State->drawScreen && !s_State->drawing) s_State->drawScreen();
+}
+
+void SetScreenDrawer(std::function<void()> draw) {
+    s_State->drawScreen = std::move(draw);
 }
 
 uint64_t DrawnFrameCount() {

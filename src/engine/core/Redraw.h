@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <type_traits>
 
@@ -52,6 +53,12 @@ void FrameDrawn(double drawSeconds, bool spared = false);
 bool IsDrawing();
 /// For `Material`: a value that a material takes on while a frame is drawn.
 void NoteDrawnValue(uint64_t valueHash);
+
+/// For what reads the screen back: draws the frame under way now, unless it is drawn already or the loop would
+/// draw it anyway, so that the screen holds its picture. Outside a frame it does nothing.
+void EnsureScreenDrawn();
+/// For the frame loop: what `EnsureScreenDrawn` calls.
+void SetScreenDrawer(std::function<void()> draw);
 
 /// Frames drawn since the run began.
 uint64_t DrawnFrameCount();

@@ -118,6 +118,7 @@ void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, f
 }
 
 Bitmap ReadScreen() {
+    Redraw::EnsureScreenDrawn();  // a frame at rest leaves the screen as it was swapped, which is undefined
     Bitmap bitmap{Screen::Width(), Screen::Height()};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
