@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/imgui/GuiSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneDigest.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -28,6 +30,9 @@ Static<int> s_TargetFrameRate{-1};
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
     Memory::TuneAllocator();
     Time::Start([] { return Platform::Current().Now(); });
+    Redraw::SetScreenDrawer([this] {
+        if (m_InFrame && !m_ScreenDrawn) DrawScreen();
+    });
 }
 
 Application::~Application() {
@@ -37,17 +42,24 @@ Application::~Application() {
     ResetStatics();
 }
 
-void Application::Run() {
+void Application::Run(const std::function<bool()>& done) {
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point due = Clock::now(); !IsQuitRequested();) {
-        Step();
+        Step(Drawing::AsNeeded);
+        if (done && done()) return;
         const std::chrono::duration<double> period{FrameSeconds()};
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
-        std::this_thread::sleep_until(due);
+        // A moving picture keeps its pace; one at rest shows the result of input as soon as it comes.
+        if (m_Drew) {
+            std::this_thread::sleep_until(due);
+        } else if (m_Window.WaitForEvent(std::chrono::duration<double>(due - Clock::now()).count())) {
+            due = Clock::now();
+        }
     }
 }
 
 void Application::Step(Drawing drawing) {
+    m_Drew = m_ScreenDrawn = false;
     World& world = World::Get();
     const Window::State window = m_Window.Pump();
     if (window.closing) RequestQuit();
@@ -56,6 +68,8 @@ void Application::Step(Drawing drawing) {
     if (Time::FrameCount() == 0) world.FinishFrame();  // loads the first scene
 
     Time::BeginFrame();
+    Redraw::BeginFrame();
+    m_InFrame = true;
     Platform::Current().Poll();
     Input::BeginFrame();
     Gui::System::DeliverInput();
@@ -65,22 +79,43 @@ void Application::Step(Drawing drawing) {
     Layout::ForceUpdate();
     Gui::System::Paint();
 
-    const bool draws = drawing == Drawing::On;
-    if (draws) {
-        RenderSystem::RenderCameras();
-        CanvasSystem::Render();
-        Gui::Render(Gui::System::Painted());
+    bool draws = false;
+    if (drawing != Drawing::Off) {
+        const bool canvasesChanged = CanvasSystem::Prepare();
+        const bool changed = canvasesChanged || SceneDigest() != m_Drawn.scene ||
+                             Gui::System::Painted() != m_Drawn.overlay ||
+                             Redraw::Pending(m_Drawn.version, Time::UnscaledNow());
+        draws = drawing == Drawing::On || changed;
     }
-    world.EndOfFrame();
-    if (draws) {
-        RenderSystem::FinishFrame();
+    const double start = Time::Real();
+    if (draws) DrawScreen();
+    world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
+    const bool shown = m_ScreenDrawn;
+    if (drawing != Drawing::Off || shown) RenderSystem::FinishFrame(shown);
+    if (shown) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
+        m_Drew = true;
     }
+    // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
+    const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
+    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, !shown);
+    m_InFrame = false;
     world.FinishFrame();
+}
+
+void Application::DrawScreen() {
+    m_Drawn = {.version = Redraw::Version(), .scene = SceneDigest(), .overlay = Gui::System::Painted()};
+    Redraw::BeginDrawing();
+    RenderSystem::RenderCameras();
+    CanvasSystem::Render();
+    Gui::Render(Gui::System::Painted());
+    Redraw::EndDrawing();
+    m_ScreenDrawn = true;
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
+    RequestRedraw();  // what the window showed may be gone
     Input::ReleaseAll();
     World::Get().Pause(paused);
     if (paused) static_cast<void>(Preferences::Save());

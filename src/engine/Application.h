@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "engine/imgui/DisplayList.h"
 #include "engine/platform/desktop/Window.h"
 
 namespace Kiln {
@@ -8,16 +12,17 @@ namespace Kiln {
 /// callbacks run, every object is destroyed and every `Static` is reset.
 class Application {
 public:
-    /// A frame can be left undrawn, where nobody would look at it.
-    enum class Drawing { On, Off };
+    /// A frame is drawn `AsNeeded` when it would show something new, and can be drawn regardless. `Off` spares the
+    /// drawing where nobody would look at it; what measures frames still takes it as drawn.
+    enum class Drawing { AsNeeded, On, Off };
 
     /// Throws `std::runtime_error` when there is no display or no usable GL.
     explicit Application(WindowOptions options);
     ~Application();
 
-    /// Runs frames until the window is closed or `RequestQuit` is called.
-    void Run();
-    void Step(Drawing drawing = Drawing::On);
+    /// Runs frames until the window is closed, `RequestQuit` is called or `done` returns true after a frame.
+    void Run(const std::function<bool()>& done = nullptr);
+    void Step(Drawing drawing = Drawing::AsNeeded);
     void SetPaused(bool paused);
 
     static void RequestQuit();
@@ -28,8 +33,21 @@ public:
 
 private:
     double FrameSeconds() const;
+    /// Cameras, canvases and the overlay, into the back buffer.
+    void DrawScreen();
+
+    /// What the last drawn frame showed.
+    struct Drawn {
+        uint64_t version = 0;
+        uint64_t scene = 0;
+        Gui::DisplayList overlay;
+    };
 
     Window m_Window;
+    Drawn m_Drawn;
+    bool m_Drew = false;
+    bool m_InFrame = false;
+    bool m_ScreenDrawn = false;
     bool m_Paused = false;
     bool m_Minimised = false;
 };

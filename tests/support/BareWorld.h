@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
-/// The scene model alone, with a stepped clock and no window.
+/// The scene model alone, with a stepped clock and no window. Each frame counts as drawn, taking its whole step.
 class BareWorld {
 public:
     BareWorld() {
@@ -27,7 +28,9 @@ public:
         Kiln::World& world = Kiln::World::Get();
         for (int i = 0; i < frames; ++i) {
             m_Clock += seconds;
+            Kiln::Redraw::FrameDrawn(seconds);
             Kiln::Time::BeginFrame();
+            Kiln::Redraw::BeginFrame();
             world.Update();
             world.LateUpdate();
             world.EndOfFrame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/platform/MediaPicker.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Sharing.h"
@@ -9,7 +12,16 @@ class TestPlatform : public Kiln::Platform {
 public:
     using Platform::Platform;
 
-    double Now() const override { return m_Now; }
+    double Now() const override {
+        if (!m_WallClockStart) return m_Now;
+        return m_Now + std::chrono::duration<double>(std::chrono::steady_clock::now() - *m_WallClockStart).count();
+    }
+    /// Lets the clock run on in real time from where it stands, or stops it there.
+    void FollowWallClock(bool follows) {
+        m_Now = Now();
+        m_WallClockStart.reset();
+        if (follows) m_WallClockStart = std::chrono::steady_clock::now();
+    }
     Kiln::Status ConfirmWrite(const std::filesystem::path&) override {
         return m_DiskIsFull ? Kiln::Status::Failure("No space left on device") : Kiln::Status::Ok();
     }
@@ -38,6 +50,7 @@ public:
     }
 
     double m_Now = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_WallClockStart;
     bool m_DiskIsFull = false;
     bool m_NetworkIsReachable = true;
     bool m_CanSendMail = true;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "devtools/widgets/WidgetStyles.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/imgui/Controls.h"
 #include "engine/platform/Screen.h"
@@ -50,7 +51,9 @@ Kiln::Routine FramerateOverlay::FrameUpdate() {
 }
 
 bool FramerateOverlay::Sample() {
-    const float delta = Kiln::Time::Delta();
+    // Only a drawn frame is a sample, and it costs what drawing it took; an interval without one waits for one.
+    if (!Kiln::Redraw::LastFrameDrawn()) return false;
+    const auto delta = static_cast<float>(Kiln::Redraw::LastDrawSeconds());
     m_Interval = {std::max(m_Interval.longest, delta), std::min(m_Interval.shortest, delta), m_Interval.sum + delta,
                   m_Interval.frames + 1};
     const double now = Kiln::Time::Real();

@@ -10,6 +10,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -34,6 +35,14 @@ struct Item {
 };
 
 Static<std::vector<Ref<Canvas>>> s_Canvases;
+
+/// The screen's canvases as this frame paints them, and as they were last drawn.
+struct Recorded {
+    Painter::Recording now;
+    int frame = -1;
+    Painter::Recording drawn;
+};
+Static<Recorded> s_Recorded;
 
 /// Text and shadows may reach beyond their rectangle, so only what lies well outside its clip is skipped.
 bool IsFarOutside(const Item& item) {
@@ -60,7 +69,10 @@ void Collect(const RectTransform& rect, const Rect& parentArea, Inherited state,
         items.push_back(item);
     }
     if (parts.mask && parts.mask->IsEnabled()) state.clip = state.clip.Intersection(BoundsOf(area, state.toScreen));
-    for (const RectTransform* child : rect.Children()) Collect(*child, area, state, items);
+    for (const Transform* child : rect.Transform().Children()) {
+        if (!child->Object().IsActive()) continue;
+        if (const RectTransform* below = RectTransform::Beside(*child)) Collect(*below, area, state, items);
+    }
 }
 
 void SortBackToFront(std::vector<Item>& items) {
@@ -77,10 +89,7 @@ std::vector<Item> CollectAll() {
     return items;
 }
 
-void Paint(const std::vector<Item>& items, RenderTexture* target) {
-    if (items.empty()) return;
-    Painter& painter = Painter::Get();
-    painter.Begin(target);
+void PaintItems(Painter& painter, const std::vector<Item>& items) {
     for (const Item& item : items) {
         Color color = item.graphic->m_Color * item.graphic->Tint();
         color.a *= item.state.alpha;
@@ -89,6 +98,13 @@ void Paint(const std::vector<Item>& items, RenderTexture* target) {
         painter.SetTransform(item.state.toScreen);
         Guarded([&] { item.graphic->Paint(painter, item.area, color); });
     }
+}
+
+void Paint(const std::vector<Item>& items, RenderTexture* target) {
+    if (items.empty()) return;
+    Painter& painter = Painter::Get();
+    painter.Begin(target);
+    PaintItems(painter, items);
     painter.End();
 }
 
@@ -98,8 +114,21 @@ void DeliverInput() {
     EventSystem::Process();
 }
 
+bool Prepare() {
+    Painter& painter = Painter::Get();
+    Recorded& recorded = *s_Recorded;
+    painter.BeginRecording(std::move(recorded.now));
+    PaintItems(painter, CollectAll());
+    recorded.now = painter.EndRecording();
+    recorded.frame = Time::FrameCount();
+    return !(recorded.now == recorded.drawn);
+}
+
 void Render() {
-    Paint(CollectAll(), nullptr);
+    Recorded& recorded = *s_Recorded;
+    if (recorded.frame != Time::FrameCount() || !recorded.now.complete) return Paint(CollectAll(), nullptr);
+    Painter::Get().Draw(recorded.now);
+    recorded.drawn = recorded.now;
 }
 
 void Render(const Canvas& root, RenderTexture* target) {

@@ -15,7 +15,10 @@ namespace CanvasSystem {
 
 /// Before the updates: gives this frame's input to the event system.
 void DeliverInput();
-/// After the cameras and `Layout::ForceUpdate`: draws the canvases onto the screen.
+/// After `Layout::ForceUpdate`: paints the screen's canvases without drawing them yet. Returns whether they differ
+/// from what was drawn last.
+bool Prepare();
+/// After the cameras: draws the canvases onto the screen, as prepared in this frame.
 void Render();
 /// For `Canvas`: draws one root canvas onto a target, null for the screen, scaled to fit and centred.
 void Render(const Canvas& root, RenderTexture* target);

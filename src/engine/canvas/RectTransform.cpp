@@ -14,15 +14,18 @@ RectTransform* RectTransform::Parent() const {
     return m_Parent;
 }
 
+RectTransform* RectTransform::Beside(const Kiln::Transform& transform) {
+    // Nearly always it is the first component, which spares the search.
+    const auto& components = transform.Object().Components();
+    Component* first = components.empty() ? nullptr : components.front().get();
+    return first && typeid(*first) == typeid(RectTransform) ? static_cast<RectTransform*>(first)
+                                                            : transform.Object().GetComponent<RectTransform>();
+}
+
 std::vector<RectTransform*> RectTransform::Children() const {
     std::vector<RectTransform*> children;
     for (const Kiln::Transform* child : Transform().Children()) {
-        // Nearly always it is the first component, which spares the search.
-        const auto& components = child->Object().Components();
-        Component* first = components.empty() ? nullptr : components.front().get();
-        auto* rect = first && typeid(*first) == typeid(RectTransform) ? static_cast<RectTransform*>(first)
-                                                                      : child->Object().GetComponent<RectTransform>();
-        if (rect) children.push_back(rect);
+        if (RectTransform* rect = Beside(*child)) children.push_back(rect);
     }
     return children;
 }

@@ -33,6 +33,8 @@ public:
     RectTransform* Parent() const;
     /// Those of the child objects, active or not.
     std::vector<RectTransform*> Children() const;
+    /// The rectangle on the object of `transform`, or null.
+    static RectTransform* Beside(const Kiln::Transform& transform);
 
     /// Fractions of the parent's rectangle.
     Vector2 AnchorMin() const { return m_AnchorMin; }

@@ -1,34 +1,99 @@
 #include "engine/core/Redraw.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Static.h"
 
 namespace Kiln {
 namespace {
 
-// Starts at 1 so that a frame loop that has drawn nothing (version 0) always draws its first frame.
-Static<uint64_t> s_Version{1};
-Static<double> s_DrawUntil{-1.0};
+struct State {
+    // Starts at 1 so that a frame loop that has drawn nothing (version 0) always draws its first frame.
+    uint64_t version = 1;
+    double drawUntil = -1;
+    bool drawing = false;
+    Redraw::Digest drawnValues;
+    uint64_t lastDrawnValues = 0;
+    uint64_t drawnFrames = 0;
+    bool drawn = false;  // the frame under way
+    double drawSeconds = 0;
+    bool lastFrameDrawn = false;
+    double lastDrawSeconds = 0;
+    std::function<void()> drawScreen;
+};
+Static<State> s_State;
 
 }  // namespace
 
 void RequestRedraw() {
-    ++*s_Version;
+    ++s_State->version;
 }
 
 namespace Redraw {
 
 uint64_t Version() {
-    return *s_Version;
+    return s_State->version;
 }
 
 void KeepDrawingUntil(double untilSeconds) {
-    *s_DrawUntil = std::max(*s_DrawUntil, untilSeconds);
+    s_State->drawUntil = std::max(s_State->drawUntil, untilSeconds);
 }
 
 bool Pending(uint64_t drawnVersion, double nowSeconds) {
-    return drawnVersion != *s_Version || nowSeconds <= *s_DrawUntil;
+    return drawnVersion != s_State->version || nowSeconds <= s_State->drawUntil;
+}
+
+void BeginDrawing() {
+    s_State->drawing = true;
+    s_State->drawnValues = {};
+}
+
+void EndDrawing() {
+    State& state = *s_State;
+    state.drawing = false;
+    if (std::exchange(state.lastDrawnValues, state.drawnValues.Value()) != state.drawnValues.Value()) RequestRedraw();
+}
+
+void FrameDrawn(double drawSeconds, bool spared) {
+    State& state = *s_State;
+    if (!spared) ++state.drawnFrames;
+    state.drawn = true;
+    state.drawSeconds = drawSeconds;
+}
+
+bool IsDrawing() {
+    return s_State->drawing;
+}
+
+void NoteDrawnValue(uint64_t valueHash) {
+    s_State->drawnValues.Add(valueHash);
+}
+
+void EnsureScreenDrawn() {
+    if (s_State->drawScreen && !s_State->drawing) s_State->drawScreen();
+}
+
+void SetScreenDrawer(std::function<void()> draw) {
+    s_State->drawScreen = std::move(draw);
+}
+
+uint64_t DrawnFrameCount() {
+    return s_State->drawnFrames;
+}
+
+bool LastFrameDrawn() {
+    return s_State->lastFrameDrawn;
+}
+
+double LastDrawSeconds() {
+    return s_State->lastDrawSeconds;
+}
+
+void BeginFrame() {
+    State& state = *s_State;
+    state.lastFrameDrawn = std::exchange(state.drawn, false);
+    state.lastDrawSeconds = std::exchange(state.drawSeconds, 0);
 }
 
 }  // namespace Redraw

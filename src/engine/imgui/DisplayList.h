@@ -13,14 +13,17 @@ struct PaintedBox {
     float radius = 0;
     /// 0 fills the box.
     float outlineWidth = 0;
+    bool operator==(const PaintedBox&) const = default;
 };
 
 struct PaintedText {
     TextRun run;
+    bool operator==(const PaintedText&) const = default;
 };
 
 struct PaintedIcon {
     std::string name;
+    bool operator==(const PaintedIcon&) const = default;
 };
 
 /// One thing to draw, in pixels from the top left of the screen.
@@ -29,6 +32,7 @@ struct PaintedItem {
     Rect clip;
     Color color;
     std::variant<PaintedBox, PaintedText, PaintedIcon> shape;
+    bool operator==(const PaintedItem&) const = default;
 };
 
 /// From the back to the front.

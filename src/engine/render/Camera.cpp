@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/pipeline/CameraPass.h"
@@ -12,6 +13,7 @@ namespace Kiln {
 namespace {
 
 Static<Ref<Camera>> s_Main;
+Static<std::vector<Camera*>> s_Enabled;
 
 }  // namespace
 
@@ -83,7 +85,21 @@ Ray Camera::ScreenPointToRay(const Vector2& point) const {
 }
 
 void Camera::Render() {
+    // Drawn on demand, into a picture that something may show.
+    if (!Redraw::IsDrawing()) RequestRedraw();
     CameraPass{*this}.Run();
+}
+
+const std::vector<Camera*>& Camera::Enabled() {
+    return *s_Enabled;
+}
+
+void Camera::OnEnable() {
+    s_Enabled->push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(*s_Enabled, this);
 }
 
 }  // namespace Kiln

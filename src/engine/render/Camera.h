@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -42,6 +43,8 @@ public:
 
     /// Draws now, with its image effects, whether it is enabled or not.
     void Render();
+    /// The cameras whose component and object are active, in the order they became so.
+    static const std::vector<Camera*>& Enabled();
 
     ClearMode m_ClearMode = ClearMode::SolidColor;
     Color m_Background;
@@ -70,6 +73,10 @@ public:
     Event<> PostRender;
     /// After the image effects.
     Event<> Rendered;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Kiln

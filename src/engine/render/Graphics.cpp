@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/platform/Screen.h"
@@ -113,9 +114,11 @@ void DrawLines(std::span<const Vector3> points, const Color& color, const Materi
 
 void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, float seconds, bool depthTest) {
     RenderLists::Get().m_DebugLines.push_back({from, to, color, Time::Now() + seconds, depthTest});
+    RequestRedraw();
 }
 
 Bitmap ReadScreen() {
+    Redraw::EnsureScreenDrawn();  // a frame at rest leaves the screen as it was swapped, which is undefined
     Bitmap bitmap{Screen::Width(), Screen::Height()};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
@@ -125,6 +128,7 @@ Bitmap ReadScreen() {
 
 void CaptureScreen(int factor, std::function<void(const Bitmap&)> done) {
     RenderLists::Get().m_Captures.push_back({factor, std::move(done)});
+    RequestRedraw();
 }
 
 }  // namespace Kiln::Graphics

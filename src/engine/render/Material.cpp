@@ -1,5 +1,8 @@
 #include "engine/render/Material.h"
 
+#include <functional>
+
+#include "engine/core/Redraw.h"
 #include "engine/render/Graphics.h"
 
 namespace Kiln {
@@ -8,15 +11,32 @@ Material::Material(std::shared_ptr<Kiln::Shader> shader, std::string name)
     : m_Shader(std::move(shader)), m_Name(name.empty() ? m_Shader->Name() : std::move(name)) {}
 
 void Material::Set(std::string_view property, UniformValue value) {
-    m_Values.insert_or_assign(std::string{property}, std::move(value));
+    if (Redraw::IsDrawing()) {
+        // Pictures set while drawing are the frame's own; the rest are what moving effects move.
+        std::visit(
+            [property]<class T>(const T& plain) {
+                if constexpr (!std::is_same_v<T, std::shared_ptr<Texture>>) {
+                    Redraw::Digest digest;
+                    digest.Add(std::hash<std::string_view>{}(property));
+                    digest.Add(plain);
+                    Redraw::NoteDrawnValue(digest.Value());
+                }
+            },
+            value);
+    }
+    const auto found = m_Values.find(property);
+    if (found != m_Values.end()) {
+        if (found->second == value) return;
+        found->second = std::move(value);
+    } else {
+        m_Values.emplace(std::string{property}, std::move(value));
+    }
+    if (!Redraw::IsDrawing()) RequestRedraw();
 }
 
 void Material::SetKeyword(std::string_view keyword, bool on) {
-    if (on) {
-        m_Keywords.emplace(keyword);
-    } else {
-        m_Keywords.erase(std::string{keyword});
-    }
+    const bool changed = on ? m_Keywords.emplace(keyword).second : m_Keywords.erase(std::string{keyword}) > 0;
+    if (changed && !Redraw::IsDrawing()) RequestRedraw();
 }
 
 const Program& Material::Apply(int pass) const {

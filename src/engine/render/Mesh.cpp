@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Redraw.h"
 #include "engine/render/gl/GpuMesh.h"
 
 namespace Kiln {
@@ -108,6 +109,7 @@ void Mesh::ReleaseStreams() {
 }
 
 void Mesh::Changed() {
+    RequestRedraw();
     m_Gpu.reset();
     ++m_Revision;
 }

@@ -2,14 +2,23 @@
 
 #include <utility>
 
+#include "engine/core/Redraw.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/pipeline/RenderLists.h"
 
 namespace Kiln {
 
 void MeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    if (m_Mesh == mesh) return;
     m_Mesh = std::move(mesh);
     m_BoundsStale = true;
+    RequestRedraw();
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (m_Material == material) return;
+    m_Material = std::move(material);
+    RequestRedraw();
 }
 
 const Bounds& MeshRenderer::WorldBounds() const {

@@ -20,7 +20,7 @@ public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return m_Mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
     const std::shared_ptr<Material>& SharedMaterial() const { return m_Material; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
     const Bounds& WorldBounds() const;
 
     bool m_CastsShadows = true;

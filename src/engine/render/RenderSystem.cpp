@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/render/Camera.h"
@@ -44,13 +45,18 @@ void RenderCameras() {
     }
 }
 
-void FinishFrame() {
+void FinishFrame(bool drawn) {
     RenderLists& lists = RenderLists::Get();
-    for (const RenderLists::Capture& capture : std::exchange(lists.m_Captures, {})) {
-        Guarded([&] { capture.done(capture.factor > 1 ? RenderEnlarged(capture.factor) : Graphics::ReadScreen()); });
+    if (drawn) {
+        for (const RenderLists::Capture& capture : std::exchange(lists.m_Captures, {})) {
+            Guarded(
+                [&] { capture.done(capture.factor > 1 ? RenderEnlarged(capture.factor) : Graphics::ReadScreen()); });
+        }
     }
-    std::erase_if(lists.m_DebugLines, [](const RenderLists::DebugLine& line) { return line.until <= Time::Now(); });
-    RenderTexture::TrimPool(kPoolIdleFrames);
+    if (std::erase_if(lists.m_DebugLines, [](const RenderLists::DebugLine& line) { return line.until <= Time::Now(); }))
+        RequestRedraw();
+    // Only drawing uses the pool, so only a drawn frame can tell what it no longer needs.
+    if (drawn) RenderTexture::TrimPool(kPoolIdleFrames);
 }
 
 }  // namespace Kiln::RenderSystem

@@ -5,7 +5,7 @@ namespace Kiln::RenderSystem {
 
 /// Draws every enabled camera, by depth. The screen is black where none covers it.
 void RenderCameras();
-/// After the end-of-frame callbacks: delivers screen captures and drops what has expired.
-void FinishFrame();
+/// After the end-of-frame callbacks: delivers screen captures from a drawn frame, and drops what has expired.
+void FinishFrame(bool drawn);
 
 }  // namespace Kiln::RenderSystem

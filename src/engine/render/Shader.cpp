@@ -1,8 +1,10 @@
 #include "engine/render/Shader.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -62,6 +64,11 @@ Program& Shader::Variant(int pass, const Keywords& keywords) {
         program = std::make_unique<Program>(m_Name, stage("VERTEX"), stage("FRAGMENT"));
     }
     return *program;
+}
+
+void Shader::SetMaximumLod(int lod) {
+    // A frame lowers it for itself while it is drawn.
+    if (std::exchange(m_MaximumLod, lod) != lod && !Redraw::IsDrawing()) RequestRedraw();
 }
 
 }  // namespace Kiln

@@ -24,7 +24,7 @@ public:
 
     const std::string& Name() const { return m_Name; }
     int MaximumLod() const { return m_MaximumLod; }
-    void SetMaximumLod(int lod) { m_MaximumLod = lod; }
+    void SetMaximumLod(int lod);
     /// Whether its first pass compiles.
     bool IsSupported();
 

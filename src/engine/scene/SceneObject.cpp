@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/Redraw.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -12,7 +13,9 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::SetLayer(int layer) {
     assert(layer >= 0 && layer < 32);
-    if (std::exchange(m_Layer, layer) != layer) Notify(&Component::OnLayerChanged);
+    if (std::exchange(m_Layer, layer) == layer) return;
+    RequestRedraw();
+    Notify(&Component::OnLayerChanged);
 }
 
 void SceneObject::SetActive(bool active) {

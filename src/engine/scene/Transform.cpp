@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/core/Redraw.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -99,6 +100,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, this);
+    RequestRedraw();
     m_Parent->m_Object.Notify(&Component::OnChildrenChanged);
 }
 
@@ -157,6 +159,7 @@ Matrix4 Transform::WorldToLocal() const {
 }
 
 void Transform::Invalidate() {
+    RequestRedraw();
     if (m_Stale) return;
     Walk([](Transform& next) {
         if (std::exchange(next.m_Stale, true)) return false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 
 namespace Kiln {
@@ -142,6 +143,7 @@ void World::Reconcile(Component& component) {
 }
 
 void World::Enable(Component& component) {
+    RequestRedraw();
     component.m_Running = true;
     if (!component.m_HadFirstFrame) m_AwaitingFirstFrame.emplace_back(component);
     for (PhaseList* list : {&m_Updates, &m_LateUpdates, &m_FrameEnds}) {
@@ -153,6 +155,7 @@ void World::Enable(Component& component) {
 }
 
 void World::Disable(Component& component) {
+    RequestRedraw();
     component.m_Running = false;
     Guarded([&] { component.OnDisable(); });
 }
@@ -287,9 +290,12 @@ void World::DestroyRoots(bool persistentToo) {
 
 std::vector<Component*> World::FindComponents(bool (*matches)(Component&), Search search, std::size_t limit) {
     std::vector<Component*> found;
-    for (const auto& [type, list] : m_Classes) {
+    for (auto& [type, list] : m_Classes) {
         const auto sample = std::ranges::find_if(list.members, &Ref<Component>::Get);
-        if (sample == list.members.end() || !matches(**sample)) continue;
+        if (sample == list.members.end()) continue;
+        auto known = std::ranges::find(list.matches, matches, &std::pair<bool (*)(Component&), bool>::first);
+        if (known == list.matches.end()) known = list.matches.insert(known, {matches, matches(**sample)});
+        if (!known->second) continue;
 
         std::size_t taken = 0;
         for (auto next = sample; next != list.members.end() && taken < limit; ++next) {

@@ -68,6 +68,8 @@ private:
     struct ClassList {
         Components members;
         std::size_t sweepAt = 0;
+        /// Which searches the class answers, so that a search that runs in every frame needs no casts.
+        std::vector<std::pair<bool (*)(Component&), bool>> matches;
     };
 
     void Enable(Component& component);

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 
@@ -34,7 +36,17 @@ public:
 
 private:
     std::shared_ptr<Texture> m_Page;
-    std::map<std::tuple<const Font*, unsigned, int, int>, Entry> m_Entries;
+    using Key = std::tuple<const Font*, unsigned, int, int>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const auto [font, id, steps, phase] = key;
+            const std::uint64_t packed = (std::uint64_t{id} << 32) ^ (static_cast<std::uint64_t>(steps) << 8) ^
+                                         static_cast<std::uint64_t>(phase);
+            return std::hash<const Font*>{}(font) ^ std::hash<std::uint64_t>{}(packed * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+    // Painted text looks up every glyph in every frame.
+    std::unordered_map<Key, Entry, KeyHash> m_Entries;
     Vector2Int m_Cursor{};
     int m_RowHeight = 0;
 };

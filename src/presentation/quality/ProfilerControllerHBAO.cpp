@@ -1,5 +1,6 @@
 #include "presentation/quality/ProfilerControllerHBAO.h"
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "settings/CustomSettings.h"
 
@@ -21,14 +22,20 @@ Kiln::Routine ProfilerControllerHBAO::ProfilerHBAO() {
     }
     co_await Kiln::NextFrame{};
 
-    // The first frames with the effect pay for its shaders and textures, so they are not timed.
+    // The first frames with the effect pay for its shaders and textures, so they are not timed. Every frame from here
+    // on is asked for, and only what drawing one took is timed.
     CustomSettings::Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Always;
+    Kiln::RequestRedraw();
     co_await Kiln::NextFrame{};
+    Kiln::RequestRedraw();
     co_await Kiln::NextFrame{};
 
     while (m_TotalFrames < m_ProfilerForNumFrames) {
-        m_TotalTime += Kiln::Time::UnscaledDelta();
-        ++m_TotalFrames;
+        if (Kiln::Redraw::LastFrameDrawn()) {
+            m_TotalTime += static_cast<float>(Kiln::Redraw::LastDrawSeconds());
+            ++m_TotalFrames;
+        }
+        if (m_TotalFrames < m_ProfilerForNumFrames) Kiln::RequestRedraw();
         co_await Kiln::NextFrame{};
     }
     SetHBAORefreshMode(m_TotalTime / static_cast<float>(m_TotalFrames));

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Redraw.h"
 #include "settings/CustomSettings.h"
 
 namespace Orivale3D::DesignStudio::IFX {
@@ -26,10 +26,14 @@ void ProfilerControllerPhotostudio::OnFirstFrame() {
 void ProfilerControllerPhotostudio::ProfilePhotostudioWhilstStatic() {
     auto& settings = CustomSettings::Settings();
     if (settings.User_InteractionQuality != eInteractionQuality::Auto) return;
+    // Until a whole round of samples is taken, the view at rest is drawn for them; after that it may rest.
+    if (m_SamplesSinceReset < m_SampleHistoryRingBuffer.size()) Kiln::RequestRedraw();
+    if (!Kiln::Redraw::LastFrameDrawn()) return;
     if (std::exchange(m_IgnoreFirstFrame, false) || m_SampleHistoryRingBuffer.empty()) return;
 
+    ++m_SamplesSinceReset;
     m_RingBufferCounter = (m_RingBufferCounter + 1) % m_SampleHistoryRingBuffer.size();
-    m_SampleHistoryRingBuffer[m_RingBufferCounter] = Kiln::Time::SmoothDelta();
+    m_SampleHistoryRingBuffer[m_RingBufferCounter] = static_cast<float>(Kiln::Redraw::LastDrawSeconds());
     m_MinFrameTimeForPhotosutdioEffect = 1 / settings.MinPerformancePhotostudioEffect;
     settings.CapInteractionQuality =
         FastSamples() >= kFastSamplesNeeded ? eInteractionQuality::High : eInteractionQuality::Off;

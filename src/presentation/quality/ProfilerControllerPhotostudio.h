@@ -13,7 +13,10 @@ public:
     /// Takes this frame's sample.
     void ProfilePhotostudioWhilstStatic();
     /// Skips the next sample, whose frame was still drawn in motion.
-    void Reset() { m_IgnoreFirstFrame = true; }
+    void Reset() {
+        m_IgnoreFirstFrame = true;
+        m_SamplesSinceReset = 0;
+    }
     void DebugLog() const;
 
     int m_numSamplesPerProfile = 10;
@@ -27,6 +30,7 @@ private:
     float m_MinFrameTimeForPhotosutdioEffect = 0.0625F;
     std::size_t m_RingBufferCounter = 0;
     bool m_IgnoreFirstFrame = true;
+    std::size_t m_SamplesSinceReset = 0;
 };
 
 }  // namespace Orivale3D::DesignStudio::IFX

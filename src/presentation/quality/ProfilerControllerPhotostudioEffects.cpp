@@ -6,7 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Redraw.h"
 #include "settings/CustomSettings.h"
 
 namespace Orivale3D::DesignStudio::IFX {
@@ -39,6 +39,7 @@ void ProfilerControllerPhotostudioEffects::ViewPointChanging() {
     Kiln::Log::Info("ViewPointChanging");
     const auto& settings = CustomSettings::Settings();
     if (settings.User_InteractionQuality != Quality::Auto || m_LastInteractionQuality == Quality::Off) return;
+    if (!Kiln::Redraw::LastFrameDrawn()) return;
     if (settings.MaxEffectProfilerSamples < m_ProfilerSampleCount || std::exchange(m_FirstFrame, false)) return;
 
     m_DeltaFrameTimes.push_back(Sample());
@@ -47,7 +48,8 @@ void ProfilerControllerPhotostudioEffects::ViewPointChanging() {
 
 float ProfilerControllerPhotostudioEffects::Sample() const {
     if (m_UsePretendFramerate) return 1 / m_PretendFramerate;
-    return Kiln::Time::UnscaledDelta() < m_Framerate30 ? m_Framerate30 : Kiln::Time::SmoothDelta();
+    const auto drawing = static_cast<float>(Kiln::Redraw::LastDrawSeconds());
+    return std::max(drawing, m_Framerate30);
 }
 
 void ProfilerControllerPhotostudioEffects::Evaluate() {

@@ -83,6 +83,17 @@ void TestEngine::Skip(int frames) {
     Run(frames, Application::Drawing::Off);
 }
 
+void TestEngine::Play(int frames) {
+    Run(frames, Application::Drawing::AsNeeded);
+}
+
+void TestEngine::RunFor(double seconds, const std::function<bool()>& done) {
+    m_Platform.FollowWallClock(true);
+    const double end = m_Platform.Now() + seconds;
+    m_Application->Run([&] { return m_Platform.Now() >= end || (done && done()); });
+    m_Platform.FollowWallClock(false);
+}
+
 void TestEngine::Wait(double seconds) {
     Skip(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
 }

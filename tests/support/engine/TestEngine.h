@@ -44,6 +44,11 @@ public:
     void Step(int frames = 1);
     /// Runs frames, but spares the time of drawing them.
     void Skip(int frames = 1);
+    /// Runs frames as the program does: each is drawn only if it would show something new.
+    void Play(int frames = 1);
+    /// Runs the program's own frame loop in real time, with its pace and its waits for input, for this long or until
+    /// `done` holds after a frame.
+    void RunFor(double seconds, const std::function<bool()>& done = nullptr);
     void Wait(double seconds);
     /// Skips frames until the condition holds. False if it does not within the time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);

@@ -1,6 +1,7 @@
 #include "engine/canvas/graphics/Painter.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -175,6 +176,7 @@ void Painter::DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, 
 
     const GlyphAtlas::Entry* entry = m_Glyphs.Find(font, id, size * scale, phase);
     if (!entry) {
+        if (m_Recording) m_Recording->complete = false;
         Flush();
         m_Glyphs.Clear();
         entry = m_Glyphs.Find(font, id, size * scale, phase);
@@ -189,28 +191,87 @@ void Painter::DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, 
 
 void Painter::Fill(const Rect& pixels, const Color& color) {
     Flush();
-    Scissor(pixels.Intersection(m_Clip));
+    const Rect clip = pixels.Intersection(m_Clip);
+    if (m_Recording) return m_Recording->batches.push_back({.clip = clip, .fill = color});
+    Scissor(clip);
     Graphics::Clear(color);
 }
 
 void Painter::Flush() {
-    if (m_Vertices.empty()) return;
-    Material& material = m_Material ? *m_Material : *m_DefaultMaterial;
+    if (m_Vertices.size() == m_BatchStart) return;
+    Recording::Batch batch{.first = m_BatchStart,
+                           .count = m_Vertices.size() - m_BatchStart,
+                           .clip = m_Clip,
+                           .texture = std::exchange(m_Texture, nullptr),
+                           .material = m_Material};
+    if (m_Recording) {
+        m_Recording->batches.push_back(std::move(batch));
+        m_BatchStart = m_Vertices.size();
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{m_Vertices})), m_Vertices.data(), GL_STREAM_DRAW);
+    DrawBatch(batch);
+    m_Vertices.clear();
+}
+
+void Painter::DrawBatch(const Recording::Batch& batch) {
+    Material& material = batch.material ? *batch.material : *m_DefaultMaterial;
     material.m_State = {.blend = Blend::Alpha, .depthTest = false, .depthWrite = false, .cullBackFaces = false};
-    material.SetKeyword("PICTURES", m_Texture != nullptr);
+    material.SetKeyword("PICTURES", batch.texture != nullptr);
     const Program& program = material.Apply();
     program.Set("_ScreenSize", m_TargetSize);
     program.Set("_Glyphs", m_Glyphs.Page());
-    if (m_Texture) program.Set("_MainTex", std::exchange(m_Texture, nullptr));
+    if (batch.texture) program.Set("_MainTex", batch.texture);
 
-    Scissor(m_Clip);
+    Scissor(batch.clip);
     glBindVertexArray(m_Layout);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{m_Vertices})), m_Vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     glBindVertexArray(0);
-    m_Vertices.clear();
     ++m_DrawCalls;
+}
+
+bool PaintRecording::operator==(const PaintRecording& other) const {
+    return complete && other.complete && batches == other.batches && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(PaintedVertex)) == 0;
+}
+
+void Painter::BeginRecording(Recording spare) {
+    m_TargetSize = Graphics::SizeOf(nullptr);
+    m_Transform = glm::mat3{1};
+    m_Clip = Rect::FromMinMax({}, m_TargetSize);
+    m_Vertices = std::move(spare.vertices);
+    m_Vertices.clear();
+    m_BatchStart = 0;
+    spare.batches.clear();
+    spare.complete = true;
+    m_Recording.emplace(std::move(spare));
+}
+
+Painter::Recording Painter::EndRecording() {
+    Flush();
+    m_Material.reset();
+    Recording recording = std::move(*m_Recording);
+    m_Recording.reset();
+    recording.vertices = std::exchange(m_Vertices, {});
+    m_BatchStart = 0;
+    return recording;
+}
+
+void Painter::Draw(const Recording& recording) {
+    Begin(nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span{recording.vertices})), recording.vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Recording::Batch& batch : recording.batches) {
+        if (batch.count > 0) {
+            DrawBatch(batch);
+        } else {
+            Scissor(batch.clip);
+            Graphics::Clear(batch.fill);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Kiln

@@ -19,6 +19,37 @@ class RenderTexture;
 class TextLayout;
 class Texture;
 
+/// A corner of a triangle that `Painter` draws.
+struct PaintedVertex {
+    Vector2 position;
+    /// Both sets of texture coordinates.
+    Vector4 uv;
+    Color32 color;
+    /// From the centre of a box, and its half size, in pixels.
+    Vector4 box;
+    /// Radius, border, softness, source.
+    Vector4 edge;
+};
+
+/// What a `Painter` painted onto the screen between `BeginRecording` and `EndRecording`, to be drawn later. Two equal
+/// recordings look the same while the pictures and materials that they name have not changed.
+struct PaintRecording {
+    struct Batch {
+        std::size_t first = 0;
+        std::size_t count = 0;  ///< 0 clears `clip` to `fill`
+        Rect clip;
+        Color fill;
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Material> material;
+        bool operator==(const Batch&) const = default;
+    };
+    std::vector<Batch> batches;
+    std::vector<PaintedVertex> vertices;
+    /// False where the glyphs outgrew their page meanwhile, so that the screen must be painted as it is drawn.
+    bool complete = true;
+    bool operator==(const PaintRecording& other) const;
+};
+
 /// Draws flat shapes, pictures and text onto the screen, in as few draw calls as their order allows. y points up.
 class Painter {
 public:
@@ -66,19 +97,16 @@ public:
     /// Since the last `Begin`.
     int DrawCalls() const { return m_DrawCalls; }
 
-private:
+    using Vertex = PaintedVertex;
+    using Recording = PaintRecording;
     enum class Source { Solid, Picture, Glyph };
-    struct Vertex {
-        Vector2 position;
-        /// Both sets of texture coordinates.
-        Vector4 uv;
-        Color32 color;
-        /// From the centre of a box, and its half size, in pixels.
-        Vector4 box;
-        /// Radius, border, softness, source.
-        Vector4 edge;
-    };
 
+    /// Onto the screen. The recording to be replaced lends its room.
+    void BeginRecording(Recording spare = {});
+    Recording EndRecording();
+    void Draw(const Recording& recording);
+
+private:
     Vector2 ToScreen(Vector2 point) const { return m_Transform * Vector3{point, 1}; }
     float Scale() const { return glm::length(Vector2{m_Transform[1]}); }
     bool IsUpright() const;
@@ -89,6 +117,7 @@ private:
     /// Without a shader, which matters where GL runs on the processor.
     void Fill(const Rect& pixels, const Color& color);
     void Flush();
+    void DrawBatch(const Recording::Batch& batch);
 
     glm::mat3 m_Transform{1};
     Vector2 m_TargetSize{};
@@ -101,6 +130,8 @@ private:
     GlObject m_Layout{GlObject::Kind::VertexArray};
     GlObject m_Buffer{GlObject::Kind::Buffer};
     int m_DrawCalls = 0;
+    std::optional<Recording> m_Recording;
+    std::size_t m_BatchStart = 0;
 };
 
 }  // namespace Kiln

@@ -1,5 +1,8 @@
 #include "engine/platform/desktop/Window.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +10,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 
 namespace Kiln {
@@ -108,10 +112,26 @@ Window::Window(WindowOptions options)
     if (!m_Context) Fail("OpenGL ES 3.0 is not available");
     Measure();
     g_Current = this;
+    if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
+        m_PushedEvents = std::make_unique<Bell>();
+        SDL_AddEventWatch(RingBell, m_PushedEvents.get());
+    }
 }
 
 Window::~Window() {
+    if (m_PushedEvents) SDL_DelEventWatch(RingBell, m_PushedEvents.get());
     g_Current = nullptr;
+}
+
+int Window::RingBell(void* bell, SDL_Event* event) {
+    if (event->type == SDL_POLLSENTINEL) return 0;  // SDL's own mark at the end of every poll
+    auto& pushed = *static_cast<Bell*>(bell);
+    {
+        const std::lock_guard lock(pushed.mutex);
+        pushed.pending = true;
+    }
+    pushed.rung.notify_one();
+    return 0;
 }
 
 Window& Window::Current() {
@@ -141,14 +161,31 @@ void Window::Apply(const Request& request) {
 }
 
 void Window::Measure() {
+    const Vector2Int pixels = m_PixelSize;
+    const Vector2Int points = m_PointSize;
     SDL_GL_GetDrawableSize(m_Window.get(), &m_PixelSize.x, &m_PixelSize.y);
     SDL_GetWindowSize(m_Window.get(), &m_PointSize.x, &m_PointSize.y);
     m_PixelSize = glm::max(m_PixelSize, 1);
     m_PointSize = glm::max(m_PointSize, 1);
+    if (pixels != m_PixelSize || points != m_PointSize) RequestRedraw();
+}
+
+bool Window::WaitForEvent(double seconds) {
+    const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
+    if (!m_PushedEvents) return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+    // SDL would poll this driver every millisecond; events only come from other threads, and ring the bell.
+    std::unique_lock lock(m_PushedEvents->mutex);
+    m_PushedEvents->rung.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                  [this] { return m_PushedEvents->pending; });
+    return std::exchange(m_PushedEvents->pending, false);
 }
 
 Window::State Window::Pump() {
     if (m_Request) Apply(*std::exchange(m_Request, std::nullopt));
+    if (m_PushedEvents) {
+        const std::lock_guard lock(m_PushedEvents->mutex);
+        m_PushedEvents->pending = false;
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
     Measure();
     return m_State;
@@ -196,6 +233,8 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_ENTER: Input::SetMouseInside(true); break;
                 case SDL_WINDOWEVENT_LEAVE: Input::SetMouseInside(false); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReleaseAll(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: RequestRedraw(); break;
                 default: break;
             }
             break;

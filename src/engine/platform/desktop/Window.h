@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -37,6 +39,8 @@ public:
 
     /// Applies a requested size and posts the system's events to `Input`.
     State Pump();
+    /// Sleeps until an event arrives or the time is up, and returns whether one is waiting for `Pump`.
+    bool WaitForEvent(double seconds);
     void Present(int swapInterval);
 
     Vector2Int PixelSize() const { return m_PixelSize; }
@@ -74,6 +78,14 @@ private:
     std::optional<Request> m_Request;
     std::optional<int> m_SwapInterval;
     State m_State;
+    /// Where the window is off screen, which has nothing to wait on but what other threads push.
+    struct Bell {
+        std::mutex mutex;
+        std::condition_variable rung;
+        bool pending = false;
+    };
+    std::unique_ptr<Bell> m_PushedEvents;
+    static int RingBell(void* bell, SDL_Event* event);
 };
 
 }  // namespace Kiln

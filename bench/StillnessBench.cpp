@@ -1,0 +1,158 @@
+#include <cmath>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "Timing.h"
+#include "editor/project/TrophyProject.h"
+#include "engine/core/Redraw.h"
+#include "engine/core/Time.h"
+#include "engine/platform/desktop/Window.h"
+#include "engine/render/Camera.h"
+#include "support/DesignerApp.h"
+#include "support/GalleryApp.h"
+
+namespace {
+
+using Orivale3D::DesignStudio::IFX::IFXRefreshMode;
+
+constexpr double kSettleSeconds = 5;
+constexpr double kStillSeconds = 10;
+
+/// Of every thread of the process.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// Runs the program's own loop on a view at rest, and reports the share of one core that it keeps busy, and the
+/// frames it drew meanwhile. Target: at most 2 % of one core.
+void MeasureStillness(benchmark::State& state, TestApp& app) {
+    for (auto _ : state) {
+        app.RunFor(kSettleSeconds);
+        const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
+        const int frames = Kiln::Time::FrameCount();
+        const double start = ProcessorSeconds();
+        const double seconds = Milliseconds([&] { app.RunFor(kStillSeconds); }) / 1000;
+        state.counters["core_percent"] = 100 * (ProcessorSeconds() - start) / seconds;
+        state.counters["frames_drawn"] = static_cast<double>(Kiln::Redraw::DrawnFrameCount() - drawn);
+        state.counters["frames_run"] = Kiln::Time::FrameCount() - frames;
+    }
+}
+
+/// So that no save, with its thumbnail, falls into the time at rest.
+void SaveDesign(DesignerApp& app) {
+    if (!app.Find<Tarvanic::Orivale::TrophyProject>().SaveTrophy("still", false)) std::abort();
+    app.Wait(1);
+}
+
+void StillDesigner(benchmark::State& state) {
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    app.BuildBranchingDesign(4096);
+    app.Orbit().DynamicFocusViewPointOblique();
+    app.WaitForCamera();
+    SaveDesign(app);
+    MeasureStillness(state, app);
+}
+BENCHMARK(StillDesigner)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// With every effect of the photo studio on.
+void StillStudio(benchmark::State& state) {
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    auto& settings = app.Settings();
+    settings.IFX_MirrorEnabled = settings.IFX_ShadowStrengthEnabled = true;
+    settings.IFX_TiltShiftEnabled = settings.IFX_VignetteEnabled = true;
+    settings.IFX_ColourGradingIndex = 6;
+    settings.User_HBAORefreshMode = IFXRefreshMode::Dynamic;
+    app.BuildBranchingDesign(512);
+    app.TapOn("photo studio");
+    app.WaitForCamera();
+    SaveDesign(app);
+    MeasureStillness(state, app);
+}
+BENCHMARK(StillStudio)->Iterations(1)->Unit(benchmark::kSecond);
+
+void StillGallery(benchmark::State& state) {
+    GalleryApp app{Kiln::Device::Desktop(), {1280, 800}};
+    app.AddDesigns(14);
+    app.OpenGallery();
+    MeasureStillness(state, app);
+}
+BENCHMARK(StillGallery)->Iterations(1)->Unit(benchmark::kSecond);
+
+enum class Click { OnGround, OnButton };
+
+/// From a click pushed into the window's queue while the program's own loop rests to the end of the frame that shows
+/// its result: on the ground a new shape, which the designer adds once the click can no longer become a double click;
+/// on the help button the button's press. Beside it, what drawing a frame of that view costs and the display's frame
+/// period. Target: the latency, less the wait for a double click, within one period plus the cost of a frame.
+void ClickToScreen(benchmark::State& state, Click click) {
+    using Clock = std::chrono::steady_clock;
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    app.RunFor(kSettleSeconds);
+    std::mt19937 random(1);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        const auto index = static_cast<float>(latencies.size());
+        const Kiln::Vector2 point = click == Click::OnGround
+                                        ? Kiln::Vector2{Kiln::Camera::Main()->WorldToScreen(
+                                              {std::fmod(index, 5.0F) - 2, 0, std::floor(index / 5) - 2})}
+                                        : TestApp::CentreOf(TestApp::Shown("help"));
+        app.RunFor(0.5);  // at rest again
+
+        Clock::time_point pushed;
+        std::atomic<bool> isPushed = false;
+        std::thread clicker([&, wait = std::uniform_int_distribution(100, 300)(random)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+            SDL_Event event{};
+            event.button = {.type = SDL_MOUSEBUTTONDOWN,
+                            .button = SDL_BUTTON_LEFT,
+                            .state = SDL_PRESSED,
+                            .clicks = 1,
+                            .x = static_cast<int>(point.x),
+                            .y = 720 - static_cast<int>(point.y)};
+            pushed = Clock::now();
+            SDL_PushEvent(&event);
+            event.button.type = SDL_MOUSEBUTTONUP;
+            event.button.state = SDL_RELEASED;
+            SDL_PushEvent(&event);
+            isPushed = true;
+        });
+        const std::size_t before = DesignerApp::Atoms().size();
+        uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
+        std::optional<Clock::time_point> shown;
+        app.RunFor(5, [&] {
+            const bool drew = std::exchange(drawn, Kiln::Redraw::DrawnFrameCount()) != drawn;
+            const bool isResult = click == Click::OnButton || DesignerApp::Atoms().size() > before;
+            if (isPushed && drew && isResult) shown = Clock::now();
+            return shown.has_value();
+        });
+        clicker.join();
+        if (shown) latencies.push_back(std::chrono::duration<double, std::milli>(*shown - pushed).count());
+        if (click == Click::OnButton) {
+            app.Wait(1);
+            app.TapOn("got it");
+            app.Wait(1);
+        }
+    }
+    std::vector<double> frames;
+    for (int i = 0; i < 20; ++i) {
+        frames.push_back(Milliseconds([&] {
+            app.Step();
+            glFinish();
+        }));
+    }
+    state.counters["latency_ms"] = latencies.empty() ? -1 : Median(latencies);
+    state.counters["clicks_shown"] = static_cast<double>(latencies.size());
+    state.counters["frame_ms"] = Median(frames);
+    state.counters["period_ms"] = 1000.0 / Kiln::Window::Current().DisplayMode().refreshRate;
+}
+BENCHMARK_CAPTURE(ClickToScreen, ground, Click::OnGround)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToScreen, button, Click::OnButton)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace

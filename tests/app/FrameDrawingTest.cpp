@@ -1,0 +1,176 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "devtools/panels/DevPanelSystemManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Redraw.h"
+#include "engine/platform/desktop/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Routine.h"
+#include "presentation/timelapse/TimeLapseManager.h"
+#include "presentation/timelapse/TimeLapsePlayer.h"
+#include "support/DesignerApp.h"
+
+namespace {
+
+using namespace testing;
+using Tarvanic::Orivale::TimeLapse::TimeLapseManager;
+using Tarvanic::Orivale::TimeLapse::TimeLapsePlayer;
+
+/// Frames that the program would draw over this many frames.
+int DrawnOver(TestApp& app, int frames) {
+    const uint64_t before = Kiln::Redraw::DrawnFrameCount();
+    app.Play(frames);
+    return static_cast<int>(Kiln::Redraw::DrawnFrameCount() - before);
+}
+
+/// Plays a frame, and more until `ended` holds, and expects each of them drawn. Returns how many there were.
+int ExpectEachDrawnUntil(TestApp& app, const std::function<bool()>& ended, double seconds = 20) {
+    int frames = 0;
+    for (const int most = static_cast<int>(seconds / TestApp::kFrameSeconds); frames < most; ++frames) {
+        if (frames > 0 && ended()) break;
+        EXPECT_EQ(DrawnOver(app, 1), 1) << "frame " << frames;
+    }
+    EXPECT_TRUE(ended());
+    return frames;
+}
+
+/// A tap as the program sees it, with every frame drawn as needed.
+void PlayTap(TestApp& app, Kiln::Vector2 position) {
+    TestApp::Press(position);
+    app.Play();
+    TestApp::Release(position);
+    app.Play();
+}
+
+struct FrameDrawing : Test {
+    void Settle() {
+        app.WaitForCamera();
+        app.Play(60);
+    }
+
+    DesignerApp app;
+};
+
+TEST_F(FrameDrawing, ASettledDesignerDrawsNothingForAWholeSecond) {
+    app.BuildBranchingDesign(200);
+    Settle();
+    EXPECT_EQ(DrawnOver(app, 30), 0);
+}
+
+TEST_F(FrameDrawing, ATapOnTheGroundDrawsTheNextFrameWithTheNewShapeInIt) {
+    Settle();
+    std::size_t shapesDrawn = 0;
+    Kiln::Camera::Main()->Rendered.Subscribe(app.Orbit(), [&] { shapesDrawn = DesignerApp::Atoms().size(); });
+    TestApp::Press(Kiln::Camera::Main()->WorldToScreen({0, 0, 0}));
+    app.Play();
+    TestApp::Release(Kiln::Camera::Main()->WorldToScreen({0, 0, 0}));
+    int frames = 0;
+    for (; DesignerApp::Atoms().empty() && frames < 30; ++frames) app.Play();
+    ASSERT_EQ(DesignerApp::Atoms().size(), 1U);
+    EXPECT_EQ(shapesDrawn, 1U) << "the frame in which the shape appeared was drawn with it";
+    Settle();
+    EXPECT_EQ(DrawnOver(app, 30), 0);
+}
+
+TEST_F(FrameDrawing, AFadeAnEaseAPlaybackAndARecordingDrawEveryFrameUntilTheyEnd) {
+    app.BuildBranchingDesign(20);
+    Settle();
+
+    // A panel fades in.
+    PlayTap(app, TestApp::CentreOf(TestApp::Shown("help")));
+    const auto panelShown = [] {
+        const Kiln::SceneObject* panel = Kiln::FindByName("Quick Help");
+        const auto groups =
+            panel ? panel->GetComponentsInChildren<Kiln::CanvasGroup>() : std::vector<Kiln::CanvasGroup*>{};
+        return !groups.empty() && std::ranges::all_of(groups, [](const auto* group) { return group->Alpha() >= 1; });
+    };
+    EXPECT_GT(ExpectEachDrawnUntil(app, panelShown), 5);
+    PlayTap(app, TestApp::CentreOf(TestApp::Shown("got it")));
+    ExpectEachDrawnUntil(app, [] { return !Kiln::FindByName("Quick Help"); });
+    Settle();
+
+    // The camera eases to a new view.
+    app.Orbit().m_TargetCameraDistance = app.Orbit().m_CamCurrentDistance * 2;
+    EXPECT_GT(ExpectEachDrawnUntil(app, [&] { return !app.Orbit().IsViewPointChanging(); }), 5);
+    Settle();
+    EXPECT_EQ(DrawnOver(app, 30), 0);
+
+    // The time lapse plays, and then records itself.
+    auto& manager = DesignerApp::Find<TimeLapseManager>();
+    auto& player = DesignerApp::Find<TimeLapsePlayer>();
+    app.Settings().WatchUseFixedFrameCount = false;
+    app.Settings().WatchFixedFramerate = 30;
+    manager.SetEnabled(true);
+    app.Play();
+    player.ButtonPlayerPlay();
+    ASSERT_TRUE(player.IsPlaying());
+    EXPECT_EQ(DrawnOver(app, 60), 60) << "it plays on, round and round";
+    player.ButtonPlayerPlay();
+    ASSERT_FALSE(player.IsPlaying());
+    app.Play(30);
+    EXPECT_EQ(DrawnOver(app, 30), 0);
+
+    player.m_FrameRate = 2;
+    player.m_Recording.exportMaxFrames = 3;
+    player.ButtonMakeRecording();
+    ASSERT_TRUE(player.IsRecording());
+    EXPECT_GT(ExpectEachDrawnUntil(app, [&] { return !player.IsRecording(); }), 3);
+}
+
+TEST_F(FrameDrawing, AResizeAModeSwitchAndTheDeveloperMenuEachDraw) {
+    Settle();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"resize", [] { Kiln::Window::Current().RequestSize({700, 450}, false); }},
+        {"mode switch", [&] { PlayTap(app, TestApp::CentreOf(TestApp::Shown("photo studio"))); }},
+        {"developer menu",
+         [] { TarvanicStudios::Features::DeveloperPanels::DevPanelSystemManager::Instance()->OpenMenu(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Settle();
+        ASSERT_EQ(DrawnOver(app, 30), 0) << name;
+        change();
+        EXPECT_GT(DrawnOver(app, 2), 0) << name;
+    }
+}
+
+/// Reads the screen back once a frame has ended, as a share does.
+struct ScreenReader : Kiln::Component {
+    Kiln::Routine ReadAtTheEndOfTheFrame() {
+        co_await Kiln::EndOfFrame{};
+        read = Kiln::Graphics::ReadScreen();
+    }
+    Kiln::Bitmap read;
+};
+
+TEST_F(FrameDrawing, ACaptureOrAReadBackWhileNothingMovesComesOutRight) {
+    app.BuildBranchingDesign(20);
+    auto& reader = Kiln::CreateObject("Reader").AddComponent<ScreenReader>();
+    const std::pair<const char*, std::function<const Kiln::Bitmap&()>> ways[] = {
+        {"capture",
+         [&]() -> const Kiln::Bitmap& {
+             static Kiln::Bitmap captured;
+             Kiln::Graphics::CaptureScreen(1, [&](const Kiln::Bitmap& picture) { captured = picture; });
+             app.Play();
+             return captured;
+         }},
+        {"read-back",
+         [&]() -> const Kiln::Bitmap& {
+             reader.StartRoutine(reader.ReadAtTheEndOfTheFrame());
+             app.Play();
+             return reader.read;
+         }},
+    };
+    for (const auto& [name, take] : ways) {
+        Settle();
+        ASSERT_EQ(DrawnOver(app, 30), 0) << name;
+        const Kiln::Bitmap taken = take();
+        ASSERT_FALSE(taken.Empty()) << name;
+        EXPECT_EQ(taken.rgba, app.Screenshot().rgba) << name << " is the same as a frame drawn afresh";
+        EXPECT_TRUE(std::ranges::any_of(taken.rgba, [](std::uint8_t channel) { return channel > 40; })) << name;
+    }
+}
+
+}  // namespace
