@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -62,15 +63,17 @@ TEST_F(FrameDrawing, ASettledDesignerDrawsNothingForAWholeSecond) {
 
 TEST_F(FrameDrawing, ATapOnTheGroundDrawsTheNextFrameWithTheNewShapeInIt) {
     Settle();
-    std::size_t shapesDrawn = 0;
-    Kiln::Camera::Main()->Rendered.Subscribe(app.Orbit(), [&] { shapesDrawn = DesignerApp::Atoms().size(); });
+    // Shared, since the subscription lasts until the app quits, after this body has ended.
+    const auto shapesDrawn = std::make_shared<std::size_t>(0);
+    Kiln::Camera::Main()->Rendered.Subscribe(app.Orbit(),
+                                             [shapesDrawn] { *shapesDrawn = DesignerApp::Atoms().size(); });
     TestApp::Press(Kiln::Camera::Main()->WorldToScreen({0, 0, 0}));
     app.Play();
     TestApp::Release(Kiln::Camera::Main()->WorldToScreen({0, 0, 0}));
     int frames = 0;
     for (; DesignerApp::Atoms().empty() && frames < 30; ++frames) app.Play();
     ASSERT_EQ(DesignerApp::Atoms().size(), 1U);
-    EXPECT_EQ(shapesDrawn, 1U) << "the frame in which the shape appeared was drawn with it";
+    EXPECT_EQ(*shapesDrawn, 1U) << "the frame in which the shape appeared was drawn with it";
     Settle();
     EXPECT_EQ(DrawnOver(app, 30), 0);
 }

@@ -233,7 +233,8 @@ void Painter::DrawBatch(const Recording::Batch& batch) {
 
 bool PaintRecording::operator==(const PaintRecording& other) const {
     return complete && other.complete && batches == other.batches && vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(PaintedVertex)) == 0;
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(PaintedVertex)) == 0);
 }
 
 void Painter::BeginRecording(Recording spare) {
