@@ -7,7 +7,7 @@ namespace TarvanicStudios::Features::Debugging {
 /// Averages the frame rate over short intervals.
 class FPSCounter {
 public:
-    /// Samples every frame. Start it on a component that this counter outlives.
+    /// Samples every drawn frame. Start it on a component that this counter outlives.
     Kiln::Routine Update();
 
     /// Frames per second in the last whole interval.
