@@ -46,7 +46,6 @@ public:
     float amountAccessor() const { return ((*m_Controller).*Row.amount)(); }
     void SetAmountAccessor(float amount) { ((*m_Controller).*Row.setAmount)(amount); }
 
-    /// Each panel also gives these its own names.
     Kiln::Ref<Controller> m_Controller;
     Kiln::Ref<Kiln::Slider> m_AmountSlider;
     std::array<Kiln::Ref<Kiln::Button>, 2> m_LookButtons;
@@ -92,11 +91,6 @@ struct IFXPanelTiltShift final : IFXPanelLooks<kTiltShiftLooks> {
     void Set_IrisShiftMode() { SetLook(1); }
     float blurAreaAccessor() const { return amountAccessor(); }
     void SetBlurAreaAccessor(float area) { SetAmountAccessor(area); }
-
-    Kiln::Ref<IFX::IFXX_TiltShiftController>& m_IFXX_TiltShiftController = m_Controller;
-    Kiln::Ref<Kiln::Slider>& m_BlurAreaSlider = m_AmountSlider;
-    Kiln::Ref<Kiln::Button>& m_TiltButton = m_LookButtons[0];
-    Kiln::Ref<Kiln::Button>& m_IrisButton = m_LookButtons[1];
 };
 
 /// Chooses the colour and the amount of the vignette.
@@ -105,11 +99,6 @@ struct IFXPanelVignette final : IFXPanelLooks<kVignetteLooks> {
     void SetVignetteWhite() { SetLook(1); }
     float intensityAccessor() const { return amountAccessor(); }
     void SetIntensityAccessor(float intensity) { SetAmountAccessor(intensity); }
-
-    Kiln::Ref<IFX::IFXX_VignetteController>& m_IFXX_VignetteController = m_Controller;
-    Kiln::Ref<Kiln::Slider>& m_VignetteAmountSlider = m_AmountSlider;
-    Kiln::Ref<Kiln::Button>& m_BlackButton = m_LookButtons[0];
-    Kiln::Ref<Kiln::Button>& m_WhiteButton = m_LookButtons[1];
 };
 
 }  // namespace Tarvanic::Orivale::UI
