@@ -33,8 +33,8 @@ public:
     }
     bool IsNetworkReachable() const override { return m_NetworkIsReachable; }
     void ShowShareSheet(const Kiln::ShareSheet& sheet, ShareCompletion completion) override {
-        m_Sheets.push_back(sheet);
-        Defer([=] { completion(Kiln::ShareResult::Closed); });
+        if (m_HasShareSheet) m_Sheets.push_back(sheet);
+        Defer([=, this] { completion(m_HasShareSheet ? Kiln::ShareResult::Closed : Kiln::ShareResult::Unavailable); });
     }
     bool CanSendMail() const override { return m_CanSendMail; }
     void ComposeMail(const Kiln::Mail& mail, ShareCompletion completion) override {
@@ -53,6 +53,7 @@ public:
     std::optional<std::chrono::steady_clock::time_point> m_WallClockStart;
     bool m_DiskIsFull = false;
     bool m_NetworkIsReachable = true;
+    bool m_HasShareSheet = true;
     bool m_CanSendMail = true;
     bool m_CanOpenUrls = true;
     bool m_CanPick = true;

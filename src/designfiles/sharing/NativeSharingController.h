@@ -40,6 +40,7 @@ private:
     Kiln::Routine TakeEndOfFrameScreenshot();
     Kiln::Routine ShowSharingBlocker();
     void SaveScreenshotToFile();
+    Kiln::Routine SaveScreenshotAndFinish();
     void ShowShareSheet(Kiln::Vector2 anchor);
     void OnAutoCloseFunction();
     void FinishedScreenSharingProcessMobile();

@@ -71,6 +71,17 @@ TEST(Sharing, APhoneShowsTheSheetAndDoesNotSaveWhenThatPausesIt) {
     EXPECT_TRUE(ImageCodec::Decode(app.Platform().m_Sheets[0].attachment.bytes));
 }
 
+TEST(Sharing, APhoneWithoutASheetSavesTheScreenshotInstead) {
+    DesignerApp app{Device::Phone()};
+    app.Platform().m_HasShareSheet = false;
+    StartScreenshotShare(app);
+    ASSERT_TRUE(
+        app.WaitUntil([] { return OnScreen::Texts().find("Saved in your Screenshots folder") != std::string::npos; }));
+    ExpectShareToEnd(app);
+    const fs::path file = fs::directory_iterator{app.DataFolder() / "Screenshots"} -> path();
+    EXPECT_TRUE(ImageCodec::Decode(*Files::Read(file)));
+}
+
 TEST(Sharing, AnEmptyDesignOrAMissingMailProgramBlocksNothing) {
     DesignerApp app;
     auto& sharing = app.Find<NativeSharingTrophyAsOBJ>();
