@@ -45,35 +45,33 @@ void MeasureStillness(benchmark::State& state, TestApp& app) {
     }
 }
 
-/// So that no save, with its thumbnail, falls into the time at rest.
-void SaveDesign(DesignerApp& app) {
+/// A design of `shapes` in the view that `show` brings it to, saved first so that no save, with its thumbnail, falls
+/// into the time at rest.
+void MeasureStillDesign(benchmark::State& state, int shapes, void (*show)(DesignerApp&)) {
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    app.BuildBranchingDesign(shapes);
+    show(app);
+    app.WaitForCamera();
     if (!app.Find<Tarvanic::Orivale::TrophyProject>().SaveTrophy("still", false)) std::abort();
     app.Wait(1);
+    MeasureStillness(state, app);
 }
 
 void StillDesigner(benchmark::State& state) {
-    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
-    app.BuildBranchingDesign(4096);
-    app.Orbit().DynamicFocusViewPointOblique();
-    app.WaitForCamera();
-    SaveDesign(app);
-    MeasureStillness(state, app);
+    MeasureStillDesign(state, 4096, [](DesignerApp& app) { app.Orbit().DynamicFocusViewPointOblique(); });
 }
 BENCHMARK(StillDesigner)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// With every effect of the photo studio on.
 void StillStudio(benchmark::State& state) {
-    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
-    auto& settings = app.Settings();
-    settings.IFX_MirrorEnabled = settings.IFX_ShadowStrengthEnabled = true;
-    settings.IFX_TiltShiftEnabled = settings.IFX_VignetteEnabled = true;
-    settings.IFX_ColourGradingIndex = 6;
-    settings.User_HBAORefreshMode = IFXRefreshMode::Dynamic;
-    app.BuildBranchingDesign(512);
-    app.TapOn("photo studio");
-    app.WaitForCamera();
-    SaveDesign(app);
-    MeasureStillness(state, app);
+    MeasureStillDesign(state, 512, [](DesignerApp& app) {
+        auto& settings = app.Settings();
+        settings.IFX_MirrorEnabled = settings.IFX_ShadowStrengthEnabled = true;
+        settings.IFX_TiltShiftEnabled = settings.IFX_VignetteEnabled = true;
+        settings.IFX_ColourGradingIndex = 6;
+        settings.User_HBAORefreshMode = IFXRefreshMode::Dynamic;
+        app.TapOn("photo studio");
+    });
 }
 BENCHMARK(StillStudio)->Iterations(1)->Unit(benchmark::kSecond);
 
