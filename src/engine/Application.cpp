@@ -83,8 +83,7 @@ void Application::Step(Drawing drawing) {
     if (drawing != Drawing::Off) {
         const bool canvasesChanged = CanvasSystem::Prepare();
         const bool changed = canvasesChanged || SceneDigest() != m_Drawn.scene ||
-                             Gui::System::Painted() != m_Drawn.overlay ||
-                             Redraw::Pending(m_Drawn.version, Time::UnscaledNow());
+                             Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
         draws = drawing == Drawing::On || changed;
     }
     const double start = Time::Real();

@@ -11,7 +11,6 @@ namespace {
 struct State {
     // Starts at 1 so that a frame loop that has drawn nothing (version 0) always draws its first frame.
     uint64_t version = 1;
-    double drawUntil = -1;
     bool drawing = false;
     Redraw::Digest drawnValues;
     uint64_t lastDrawnValues = 0;
@@ -36,12 +35,8 @@ uint64_t Version() {
     return s_State->version;
 }
 
-void KeepDrawingUntil(double untilSeconds) {
-    s_State->drawUntil = std::max(s_State->drawUntil, untilSeconds);
-}
-
-bool Pending(uint64_t drawnVersion, double nowSeconds) {
-    return drawnVersion != s_State->version || nowSeconds <= s_State->drawUntil;
+bool Pending(uint64_t drawnVersion) {
+    return drawnVersion != s_State->version;
 }
 
 void BeginDrawing() {

@@ -17,11 +17,8 @@ namespace Redraw {
 /// Counts the requests since the run began; a frame that saw the same count drawn has nothing new to show.
 uint64_t Version();
 
-/// Keeps frames coming until `Time::UnscaledNow()` passes `untilSeconds`, for what changes by itself over time.
-void KeepDrawingUntil(double untilSeconds);
-
-/// Whether a frame is asked for: the version moved since `drawnVersion`, or a `KeepDrawingUntil` has not run out.
-bool Pending(uint64_t drawnVersion, double nowSeconds);
+/// Whether a frame is asked for: the version moved since `drawnVersion`.
+bool Pending(uint64_t drawnVersion);
 
 /// A cheap running hash of plain values, for summing up what a frame would show.
 class Digest {
