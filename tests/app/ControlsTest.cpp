@@ -4,6 +4,7 @@
 #include "editor/interaction/EventSystemModuleManager.h"
 #include "editor/interaction/GestureKitInputModule.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/input/Input.h"
 #include "support/TestApp.h"
 
 namespace Kiln {
@@ -143,6 +144,17 @@ TEST_P(ControlsTest, TextInputsTakeTheKeyboardInTurn) {
 
     EXPECT_THAT(m_Ended, ElementsAre("<b>Zoë", "ñan"));
     EXPECT_EQ(second->Text(), "ñan");
+}
+
+TEST_P(ControlsTest, ALetterTypedInTheFrameOfAPressElsewhereIsKept) {
+    Ref<TextInput> field;
+    Build([&](Widget column) { field = *TextField(column, "field", ""); });
+    m_App.Tap(On("field"));
+    m_App.Type("zoe@example.or");
+    Input::Post({.type = InputEvent::Type::Text, .text = "g"});
+    m_App.Tap({500, 200});
+    EXPECT_EQ(field->Text(), "zoe@example.org");
+    EXPECT_FALSE(field->IsFocused());
 }
 
 TEST_P(ControlsTest, SwitchingTheModuleUnderAFingerLeavesNoPressBehind) {

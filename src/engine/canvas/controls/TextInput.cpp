@@ -1,6 +1,7 @@
 #include "engine/canvas/controls/TextInput.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Painter.h"
@@ -80,6 +81,7 @@ void TextInput::OnDrag(PointerEvent& event) {
 }
 
 void TextInput::OnSelect(bool isSelected) {
+    if (!isSelected && m_IsFocused) HandleKeysBeforeThePress();
     m_IsFocused = isSelected;
     m_LastEditTime = Time::UnscaledNow();
     if (isSelected) return;
@@ -102,6 +104,7 @@ void TextInput::OnEnable() {
 
 void TextInput::OnUpdate() {
     if (!m_IsFocused) return;
+    m_HandledFrame = Time::FrameCount();
     Input::KeepTyping();
     // The key that brought the focus here is still among this frame's events.
     const bool focusIsNew = m_LastEditTime == Time::UnscaledNow();
@@ -109,6 +112,17 @@ void TextInput::OnUpdate() {
         if (m_IsFocused && !(focusIsNew && event.key == Key::Tab)) Handle(event);
     }
     if (m_IsFocused) KeepCaretInView();
+}
+
+void TextInput::HandleKeysBeforeThePress() {
+    // A press elsewhere takes the focus before this frame's keys reach the update; those typed before it are ours.
+    if (std::exchange(m_HandledFrame, Time::FrameCount()) == Time::FrameCount()) return;
+    // Keys that would move the focus themselves are left out: the press is moving it.
+    constexpr std::array kFocusKeys{Key::Tab, Key::Escape, Key::Return, Key::KeypadEnter};
+    for (const InputEvent& event : Input::Events()) {
+        if (event.type == InputEvent::Type::PointerDown) return;
+        if (std::ranges::find(kFocusKeys, event.key) == kFocusKeys.end()) Handle(event);
+    }
 }
 
 void TextInput::Handle(const InputEvent& event) {

@@ -41,6 +41,7 @@ private:
 
     void OnUpdate() override;
     void Handle(const InputEvent& event);
+    void HandleKeysBeforeThePress();
     void FocusNextInput(bool backwards);
     std::size_t IndexAt(Vector2 screenPosition) const;
     void ShowText();
@@ -50,6 +51,7 @@ private:
     TextSelection m_Selection;
     Ref<Graphic> m_Marks;
     double m_LastEditTime = 0;
+    int m_HandledFrame = -1;  // the last frame whose keys this field has read
     bool m_IsFocused = false;
 };
 
