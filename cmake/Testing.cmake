@@ -21,7 +21,7 @@ target_link_libraries(test_support PUBLIC engine_test_support orivale_app PkgCon
 target_precompile_headers(test_support REUSE_FROM test_headers)
 
 # <layer>_tests from tests/<layer>/. Each test runs as a process of its own.
-foreach(layer engine foundation settings ${peers} devtools app)
+foreach(layer IN LISTS ORIVALE_LAYERS)
     orivale_sources(sources tests/${layer})
     if(sources)
         set(support test_support)
