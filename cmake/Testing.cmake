@@ -35,8 +35,8 @@ foreach(layer IN LISTS ORIVALE_LAYERS)
     endif()
 endforeach()
 
-# The includes of src/ keep the layers of cmake/layers.txt, which the drawing in docs/architecture.md shows, and both the
-# include check and the layers' link probes catch faults planted against them.
+# The includes of src/ keep the layers of cmake/layers.txt, which docs/architecture.md draws, and the include check and
+# the layers' link probes catch faults planted against them.
 add_test(NAME Layers.IncludesPointDown COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${PROJECT_SOURCE_DIR})
 add_test(NAME Layers.CheckCatchesPlantedFaults COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check-layers)
 
