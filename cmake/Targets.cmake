@@ -35,17 +35,58 @@ function(orivale_layer name)
     target_precompile_headers(orivale_${name} REUSE_FROM common_headers)
 endfunction()
 
-# A program of every object of the named layers, linked with nothing but the layers that they may use. It fails to
-# link when one of them calls into a layer above it, which a program of the whole app would not notice.
+# A program of every object of the named layers (one layer, or a group of peers), linked with nothing but what they
+# may use: the libraries named by BELOW and their own private ones. It fails to link when one of them calls into a
+# layer above it, which a program of the whole app would not notice. It reuses the layers' objects, so it costs a link.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Unused.cpp CONTENT "int main() {}\n")
-function(orivale_layers_link)
-    list(JOIN ARGN _ name)
-    add_executable(${name}_links ${CMAKE_BINARY_DIR}/Unused.cpp)
-    foreach(layer IN LISTS ARGN)
-        target_link_options(${name}_links PRIVATE
-            LINKER:--whole-archive $<TARGET_FILE:orivale_${layer}> LINKER:--no-whole-archive)
-        target_link_libraries(${name}_links PRIVATE orivale_${layer})
+function(orivale_layer_probe name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LAYERS;BELOW")
+    add_executable(${name} ${CMAKE_BINARY_DIR}/Unused.cpp)
+    list(TRANSFORM arg_BELOW PREPEND orivale_)
+    target_link_libraries(${name} PRIVATE common_libraries ${arg_BELOW})
+    foreach(layer IN LISTS arg_LAYERS)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:orivale_${layer}>)
+        target_link_libraries(${name} PRIVATE ${orivale_${layer}_private})
     endforeach()
+endfunction()
+
+# Every layer of the file (see cmake/layers.txt), each a library over the layer below it, and a probe of each but the
+# highest. What a layer alone links is orivale_<name>_private. Sets ORIVALE_LAYERS, lowest first, and
+# ORIVALE_LAYER_PROBES, which the program depends on so that a call up fails the default build.
+function(orivale_layers file)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(STRINGS ${file} lines REGEX "^[a-z]")
+    list(REVERSE lines)
+    set(below "")
+    set(layers "")
+    set(probes "")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCHALL "[^ \t]+" group "${line}")
+        if(below)
+            list(JOIN below _ probe)
+            orivale_layer_probe(${probe}_links LAYERS ${below} BELOW ${below_below})
+            list(APPEND probes ${probe}_links)
+        endif()
+        foreach(name IN LISTS group)
+            set(others ${group})
+            list(REMOVE_ITEM others ${name})
+            orivale_layer(${name} ABOVE ${below} PEERS ${others} PRIVATE ${orivale_${name}_private})
+        endforeach()
+        set(below_below ${below})
+        set(below ${group})
+        list(APPEND layers ${group})
+    endforeach()
+
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*)
+    set(unlisted ${folders})
+    list(REMOVE_ITEM unlisted ${layers})
+    set(missing ${layers})
+    list(REMOVE_ITEM missing ${folders})
+    if(unlisted OR missing)
+        message(FATAL_ERROR "src/ holds ${folders}, but ${file} lists ${layers}")
+    endif()
+    set(ORIVALE_LAYERS ${layers} PARENT_SCOPE)
+    set(ORIVALE_LAYER_PROBES ${probes} PARENT_SCOPE)
 endfunction()
 
 function(orivale_program name)

@@ -21,7 +21,7 @@ target_link_libraries(test_support PUBLIC engine_test_support orivale_app PkgCon
 target_precompile_headers(test_support REUSE_FROM test_headers)
 
 # <layer>_tests from tests/<layer>/. Each test runs as a process of its own.
-foreach(layer engine foundation settings ${peers} devtools app)
+foreach(layer IN LISTS ORIVALE_LAYERS)
     orivale_sources(sources tests/${layer})
     if(sources)
         set(support test_support)
@@ -35,7 +35,8 @@ foreach(layer engine foundation settings ${peers} devtools app)
     endif()
 endforeach()
 
-# The includes of src/ keep the layers of docs/architecture.md, and the check that says so catches planted faults.
+# The includes of src/ keep the layers of cmake/layers.txt, which docs/architecture.md draws, and the include check and
+# the layers' link probes catch faults planted against them.
 add_test(NAME Layers.IncludesPointDown COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${PROJECT_SOURCE_DIR})
 add_test(NAME Layers.CheckCatchesPlantedFaults COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check-layers)
 
