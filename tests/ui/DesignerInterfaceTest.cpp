@@ -7,6 +7,7 @@
 #include "editor/project/AppModeController.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "presentation/quality/ResolutionScalar.h"
 #include "presentation/stage/CameraPostRender.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
@@ -297,6 +298,7 @@ TEST(Options, EachRowStoresItsSettingAndNamesIt) {
         EXPECT_TRUE(test.isStored()) << test.title << " " << test.value;
         EXPECT_EQ(label(test.title), test.shown) << test.title << " " << test.value;
     }
+    EXPECT_EQ(app.Find<Orivale3D::DesignStudio::IFX::ResolutionScalarController>().m_DynamicScale, 1.25F);
 
     // Shown again, the page loads the switches from what is stored, and they reach the camera's settings.
     app.Tap({150, 200});

@@ -3,7 +3,6 @@
 #include "app/developer/DeveloperSettingsPage.h"
 #include "app/kit/Dialogs.h"
 #include "designfiles/sharing/NativeSharingTrophyAsOBJ.h"
-#include "presentation/stage/EnvironmentManager.h"
 #include "ui/panels/PanelOptions.h"
 #include "ui/popups/DialogPopupController.h"
 #include "ui/settings/UserSetting_Main.h"
@@ -25,11 +24,10 @@ constexpr float kWidth = 400;
 constexpr float kFar = 4000;
 
 template <class Setting, class... Row>
-Setting& Bind(const LabelledSlider& row, void (Setting::*setter)(float), const Row&... setting) {
+void Bind(const LabelledSlider& row, void (Setting::*setter)(float), const Row&... setting) {
     auto& component = row.slider.Object().AddComponent<Setting>(setting...);
     component.m_SliderTextValue = row.value;
     row.slider.ValueChanged.Subscribe(component, setter);
-    return component;
 }
 
 void Bind(const LabelledSlider& row, const UserSettingRow& setting) {
@@ -57,8 +55,7 @@ void AddSliders(Widget page, UserSetting_Main& main) {
     Bind(SettingRow(page, "Hold buttons as toggles", 0, 1, true), Rows::HoldButtonsAsToggles);
 
     AddSection(page, "Picture");
-    Bind(SettingRow(page, "Background", 0, 2, true), &UserSetting_BackgroundColor::SetBackgroundColor)
-        .m_EnvironmentManager = FindComponent<EnvironmentManager>();
+    Bind(SettingRow(page, "Background", 0, 2, true), &UserSetting_BackgroundColor::SetBackgroundColor);
     Bind(SettingRow(page, "Material quality", 0, 1, true), &UserSetting_ShaderQuality::SetShaderQuality);
     Bind(SettingRow(page, "Pixel size", 1, 2), &UserSetting_ResolutionScale::SetResolutionScale);
 

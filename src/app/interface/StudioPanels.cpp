@@ -1,17 +1,20 @@
 #include "app/interface/StudioPanels.h"
 
-#include <array>
 #include <optional>
 
 #include "app/stage/ColorGrades.h"
 #include "editor/project/AppModeController.h"
+#include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_ColorGrading.h"
+#include "presentation/effects/controllers/IFXX_MirrorController.h"
+#include "presentation/effects/controllers/IFXX_ShadowStrength.h"
 #include "presentation/effects/controllers/IFXX_TiltShiftController.h"
 #include "presentation/effects/controllers/IFXX_VignetteController.h"
 #include "presentation/effects/panels/IFXPanelColorGrades.h"
 #include "presentation/effects/panels/IFXPanelLayout.h"
-#include "presentation/effects/panels/IFXPanelLooks.h"
 #include "presentation/effects/panels/IFXPanelScene.h"
+#include "presentation/effects/panels/IFXPanelTiltShift.h"
+#include "presentation/effects/panels/IFXPanelVignette.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "settings/SettingsEnums.h"
@@ -82,22 +85,20 @@ Slider& AddSlider(Control<Panel> panel, std::string caption, float min, float ma
 struct EffectButton {
     const char* caption;
     const char* icon;
+    EffectController& controller;
 };
 
-/// A slider of the scene panel, after the button of its effect when it has one.
-template <class SubPanel, class Controller>
-SubPanel& AddSubPanel(const ModeCanvas& canvas, const Tile& tool, float row, const std::string& caption, float min,
-                      float max, std::optional<EffectButton> button = {}) {
+/// A card of the scene panel for one slider, after the button of its effect when it has one.
+template <class SubPanel>
+Control<SubPanel> AddSubPanel(const ModeCanvas& canvas, const Tile& tool, float row, const std::string& caption,
+                              std::optional<EffectButton> button = {}) {
     const Placement placement{.columns = button ? 4 : 3, .shiftDown = 0.05F + 1.07F * row};
     const Control<SubPanel> panel = AddCard(canvas, tool, caption + " panel", placement).Add<SubPanel>();
-    Controller& controller = *FindComponent<Controller>();
-    panel->m_Controller = controller;
     if (button) {
-        controller.m_ControllerButton =
+        button->controller.m_ControllerButton =
             *AddTile(panel, button->caption, button->icon, [panel] { panel->OpenPanel(); }).button;
     }
-    panel->m_Slider = AddSlider(panel, caption, min, max, &SubPanel::SetValue);
-    return *panel;
+    return panel;
 }
 
 void BuildScenePanel(const ModeCanvas& canvas) {
@@ -113,11 +114,25 @@ void BuildScenePanel(const ModeCanvas& canvas) {
     panel->m_SceneNoGridButton = addMode("plain", "crop_square", eEnvironmentMode::NoGrid);
     panel->m_SceneGridButton = addMode("grid", "grid_on", eEnvironmentMode::Grid);
     panel->m_SceneEnvironmentButton = addMode("sky", "filter_drama", eEnvironmentMode::Skybox);
-    panel->m_IFXPanelShadows = AddSubPanel<IFXPanelShadows, IFXX_ShadowStrength>(canvas, tool, 1, "shadow", 0, 0.6F,
-                                                                                 EffectButton{"light", "wb_sunny"});
-    panel->m_IFXPanelMirror = AddSubPanel<IFXPanelMirror, IFXX_MirrorController>(canvas, tool, 2, "mirror floor", 0, 1,
-                                                                                 EffectButton{"mirror", "flip"});
-    panel->m_IFXPanelSkyBox = AddSubPanel<IFXPanelSkyBox, IFXX_Background>(canvas, tool, 1, "sky blur", 0.45F, 0.6F);
+
+    auto& shadow = *FindComponent<IFXX_ShadowStrength>();
+    const auto shadows =
+        AddSubPanel<IFXPanelShadows>(canvas, tool, 1, "shadow", EffectButton{"light", "wb_sunny", shadow});
+    shadows->m_IFXX_ShadowStrength = shadow;
+    shadows->m_StrengthSlider = AddSlider(shadows, "shadow", 0, 0.6F, &IFXPanelShadows::SetIntensityAccessor);
+    panel->m_IFXPanelShadows = *shadows;
+
+    auto& mirror = *FindComponent<IFXX_MirrorController>();
+    const auto mirrors =
+        AddSubPanel<IFXPanelMirror>(canvas, tool, 2, "mirror floor", EffectButton{"mirror", "flip", mirror});
+    mirrors->m_IFXX_MirrorController = mirror;
+    mirrors->m_IntensitySlider = AddSlider(mirrors, "mirror floor", 0, 1, &IFXPanelMirror::SetIntensityAccessor);
+    panel->m_IFXPanelMirror = *mirrors;
+
+    const auto sky = AddSubPanel<IFXPanelSkyBox>(canvas, tool, 1, "sky blur");
+    sky->m_IFXX_Background = background;
+    sky->m_EnvironmentLodSlider = AddSlider(sky, "sky blur", 0.45F, 0.6F, &IFXPanelSkyBox::SetEnvironmentLodValue);
+    panel->m_IFXPanelSkyBox = *sky;
 }
 
 void BuildGradePanel(const ModeCanvas& canvas) {
@@ -139,35 +154,24 @@ void BuildGradePanel(const ModeCanvas& canvas) {
     panel->m_GradeBlendSlider = AddSlider(panel, "strength", 0, 1, &IFXPanelColorGrades::SetGradeBlendTargetAccessor);
 }
 
-/// What a panel of two looks and an amount shows, and what its controls call.
-template <class Panel>
-struct LooksPanelTexts {
-    const char* caption;
-    const char* icon;
-    const char* amount;
-    float maximum;
-    void (Panel::*setAmount)(float);
-};
+void BuildTiltShiftPanel(const ModeCanvas& canvas) {
+    auto& controller = *FindComponent<IFXX_TiltShiftController>();
+    const Tile tool = AddEffectTool(canvas, "tilt shift", "blur_on", controller);
+    const auto panel = AddPanel<IFXPanelTiltShift>(canvas, tool, controller, {.columns = 5});
+    panel->m_IFXX_TiltShiftController = controller;
+    panel->m_TiltButton = *AddTile(panel, "band", "view_day", [panel] { panel->Set_TiltShiftMode(); }).button;
+    panel->m_IrisButton = *AddTile(panel, "iris", "blur_circular", [panel] { panel->Set_IrisShiftMode(); }).button;
+    panel->m_BlurAreaSlider = AddSlider(panel, "blur", 0, 15, &IFXPanelTiltShift::SetBlurAreaAccessor);
+}
 
-template <class Panel>
-struct LookTile {
-    const char* caption;
-    const char* icon;
-    void (Panel::*choose)();
-};
-
-template <class Panel>
-void BuildLooksPanel(const ModeCanvas& canvas, const LooksPanelTexts<Panel>& texts,
-                     const std::array<LookTile<Panel>, 2>& looks) {
-    auto& controller = *FindComponent<typename Panel::Controller>();
-    const Tile tool = AddEffectTool(canvas, texts.caption, texts.icon, controller);
-    const auto panel = AddPanel<Panel>(canvas, tool, controller, {.columns = 5});
-    panel->m_Controller = controller;
-    for (int index = 0; const auto& [caption, icon, choose] : looks) {
-        panel->m_LookButtons.at(index++) =
-            *AddTile(panel, caption, icon, [panel, choose] { ((*panel).*choose)(); }).button;
-    }
-    panel->m_AmountSlider = AddSlider(panel, texts.amount, 0, texts.maximum, texts.setAmount);
+void BuildVignettePanel(const ModeCanvas& canvas) {
+    auto& controller = *FindComponent<IFXX_VignetteController>();
+    const Tile tool = AddEffectTool(canvas, "vignette", "vignette", controller);
+    const auto panel = AddPanel<IFXPanelVignette>(canvas, tool, controller, {.columns = 5});
+    panel->m_IFXX_VignetteController = controller;
+    panel->m_BlackButton = *AddTile(panel, "dark", "dark_mode", [panel] { panel->SetVignetteBlack(); }).button;
+    panel->m_WhiteButton = *AddTile(panel, "light", "light_mode", [panel] { panel->SetVignetteWhite(); }).button;
+    panel->m_VignetteAmountSlider = AddSlider(panel, "amount", 0, 0.4F, &IFXPanelVignette::SetIntensityAccessor);
 }
 
 /// It plays at once, because its first moment is an empty stage.
@@ -182,14 +186,8 @@ void ToggleTimeLapse() {
 void BuildStudioPanels(const ModeCanvas& canvas) {
     BuildScenePanel(canvas);
     BuildGradePanel(canvas);
-    using TiltShift = IFXPanelTiltShift;
-    BuildLooksPanel<TiltShift>(canvas, {"tilt shift", "blur_on", "blur", 15, &TiltShift::SetBlurAreaAccessor},
-                               {{{"band", "view_day", &TiltShift::Set_TiltShiftMode},
-                                 {"iris", "blur_circular", &TiltShift::Set_IrisShiftMode}}});
-    using Vignette = IFXPanelVignette;
-    BuildLooksPanel<Vignette>(
-        canvas, {"vignette", "vignette", "amount", 0.4F, &Vignette::SetIntensityAccessor},
-        {{{"dark", "dark_mode", &Vignette::SetVignetteBlack}, {"light", "light_mode", &Vignette::SetVignetteWhite}}});
+    BuildTiltShiftPanel(canvas);
+    BuildVignettePanel(canvas);
 
     const Tile timeLapse = canvas.AddTool("time lapse", Sprite::FromIcon("timelapse"), ToggleTimeLapse);
     KeepUpdated(timeLapse.button, [timeLapse] {

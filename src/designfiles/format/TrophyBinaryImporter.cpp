@@ -152,6 +152,11 @@ TrophyBinaryImporter::Materials TrophyBinaryImporter::ReadMaterials() {
     return materials;
 }
 
+int TrophyBinaryImporter::ReadAtom_Begin() {
+    m_SeenIDs.reset();
+    return m_NumOfAtoms;
+}
+
 TrophyBinaryImporter::RecordKind TrophyBinaryImporter::ReadAtomRecord(AtomRecord& atom) {
     if (m_Family.IsLegacy() && m_Bytes.Byte() != kAtomMarker) {
         m_Bytes.Skip(BytesPerAtom() - 1);

@@ -42,6 +42,8 @@ public:
     void SkipThumbnail() { m_Bytes.Skip(m_ThumbnailLength); }
     Materials ReadMaterials();
     int GetNumAtoms() const { return m_NumOfAtoms; }
+    /// Begins the atoms, of which no save ID is known yet, and gives their number.
+    int ReadAtom_Begin();
     /// An `Atom` has one of the sixteen shapes, a finite pose, an ID of its own and a parent that came before it.
     RecordKind ReadAtomRecord(AtomRecord& atom);
 

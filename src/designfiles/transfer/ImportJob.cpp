@@ -38,10 +38,11 @@ void ImportJob::ReadHead() {
     if (environment) m_AtomManager->Environment()->SetValidateEnviornmentIndex(*environment);
     AddTimestamp("ReadMaterials");
 
-    if (m_IsCapped && m_Reader->GetNumAtoms() > CustomSettings::Settings().CapMaxNumberOfPrimitives) {
+    if (const int count = m_Reader->ReadAtom_Begin();
+        m_IsCapped && count > CustomSettings::Settings().CapMaxNumberOfPrimitives) {
         m_Failure = eImportErrors::TooManyAtoms;
     } else {
-        m_AtomCount = m_Reader->GetNumAtoms();
+        m_AtomCount = count;
     }
 }
 
@@ -78,7 +79,7 @@ bool ImportJob::SynchronousImportTrophyBinary(std::string& name, std::string& ud
     AddTimestamp("ReadThumbnail");
     m_Reader->ReadMaterials();
     AddTimestamp("ReadMaterials");
-    m_AtomCount = m_Reader->GetNumAtoms();
+    m_AtomCount = m_Reader->ReadAtom_Begin();
     ReadAtoms(m_AtomCount);
     ReadAtom_End();
     AddTimestamp("ReadAtoms");

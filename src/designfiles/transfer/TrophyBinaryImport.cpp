@@ -27,6 +27,7 @@ void TrophyBinaryImport::OnCreate() {
 
 void TrophyBinaryImport::ImportTrophyBegin(std::string filename, std::vector<std::uint8_t> data, bool isUndo,
                                            bool isXML, ImportCallback callback) {
+    ++m_ImportsBegun;
     StopWatchTimer::Reset();
     StopWatchTimer::AddTimestamp("ImportTrophyBegin");
     m_CallbackImporterResult = std::move(callback);
@@ -64,7 +65,7 @@ Kiln::Routine TrophyBinaryImport::ImportAsReplay() {
         co_await replay.Build(*m_Job);
         co_await replay.Admire();
     }
-    Report(m_Job->Result());
+    Complete(m_Job->Result());
 }
 
 void TrophyBinaryImport::OpenLoadingBarForLargeDesign() {
@@ -80,11 +81,17 @@ void TrophyBinaryImport::FinishImport() {
     if (const auto bar = std::exchange(m_GenericLoadingBarPopup, nullptr)) bar->ClosePopup();
     StopWatchTimer::AddTimestamp("ReadAtoms");
     m_IsUndo ? m_CameraController->ForceHBAORender() : m_CameraController->DynamicFocusViewPointOblique();
-    Report(m_Job->Result());
+    Complete(m_Job->Result());
+}
+
+void TrophyBinaryImport::Complete(eImportErrors result) {
+    const int import = m_ImportsBegun;
+    Report(result);
+    // Unless the callback has begun the next import, whose checkpoints the stop-watch keeps now.
+    if (m_ImportsBegun == import) StopWatchTimer::AddTimestamp("Completed");
 }
 
 void TrophyBinaryImport::Report(eImportErrors result) {
-    StopWatchTimer::AddTimestamp("Completed");
     m_Job.reset();  // the callback may start the next import
     if (const ImportCallback callback = std::exchange(m_CallbackImporterResult, nullptr)) callback(result);
 }

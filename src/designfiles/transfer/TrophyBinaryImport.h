@@ -57,11 +57,14 @@ private:
     Kiln::Routine ImportAsReplay();
     void OpenLoadingBarForLargeDesign();
     void FinishImport();
+    /// Reports the result of an import that has read its design, and then takes the stop-watch's last checkpoint.
+    void Complete(eImportErrors result);
     void Report(eImportErrors result);
 
     ImportCallback m_CallbackImporterResult;
     std::unique_ptr<ImportJob> m_Job;
     bool m_IsUndo = false;
+    int m_ImportsBegun = 0;
     Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomManager> m_AtomManager;
     Kiln::Ref<Interaction::CameraController> m_CameraController;
     Kiln::Ref<UI::GenericLoadingBarPopup> m_GenericLoadingBarPopup;

@@ -31,7 +31,7 @@ void UserSetting::OnEnable() {
 void UserSetting::SetValue(float value) {
     m_Row->store(value);
     ShowValue();
-    if (m_AllowUpdates && m_Row->apply) m_Row->apply(*this);
+    if (m_AllowUpdates) ApplyChange();
 }
 
 void UserSetting::ShowValue() const {
@@ -59,81 +59,117 @@ InteractionManager* Interaction() {
     return Kiln::FindComponent<InteractionManager>();
 }
 
-void StoreCompactInterface(float value) {
-    Stored().User_UseCompactInterface = IsOn(value) ? eCompactInterface::Yes : eCompactInterface::Auto;
-}
-
-void ConfigureLayout(UserSetting& /*row*/) {
-    ProjectCapabilities::CalculatedDeviceSizeProperties();
-    if (auto* layout = Kiln::FindComponent<Layout::LayoutController>()) {
-        layout->ConfigureCanvases(Stored().DeviceUseCompactInterface, Stored().DevicePhysicalSizeDef);
-        layout->ConfigureCanvasesButtonText();
-    }
-}
-
-void RescaleResolution(UserSetting& /*row*/) {
-    if (auto* scalar = Kiln::FindComponent<ResolutionScalarController>()) scalar->UpdateCustomDisplayScale();
-}
-
-void SwitchShaders(UserSetting& /*row*/) {
-    if (auto* materials = Kiln::FindComponent<AtomMaterialManager>()) {
-        materials->SetShaderQuality(Stored().CapEnableHighQualityShaders);
-    }
-}
-
-void StoreBackground(float value) {
-    Stored().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
-}
-
-void RefreshBackground(UserSetting& row) {
-    static_cast<UserSetting_BackgroundColor&>(row).m_EnvironmentManager->RefreshBackgroundColor();
-}
-
-void StoreMagnify(float value) {
-    if (InteractionManager* manager = Interaction()) manager->SetMagnifyMode(IsOn(value));
-}
-
-}  // namespace
-
-namespace Rows {
-
-const UserSettingRow CompactInterface{
+const UserSettingRow kCompactInterface{
     .read = [] { return Number(Stored().User_UseCompactInterface == eCompactInterface::Yes); },
-    .store = StoreCompactInterface,
+    .store =
+        [](float value) {
+            Stored().User_UseCompactInterface = IsOn(value) ? eCompactInterface::Yes : eCompactInterface::Auto;
+        },
     .name = [](float value) { return Named(value, "On", "Auto"); },
-    .apply = ConfigureLayout,
 };
 
-const UserSettingRow ResolutionScale{
+const UserSettingRow kResolutionScale{
     .read = [] { return Stored().CustomDisplayScale; },
     .store = [](float value) { Stored().CustomDisplayScale = value; },
     .name = [](float value) { return fmt::format("{:.2f}", value); },
-    .apply = RescaleResolution,
 };
 
-const UserSettingRow ShaderQuality{
+const UserSettingRow kShaderQuality{
     .read = [] { return Number(Stored().CapEnableHighQualityShaders); },
     .store = [](float value) { Stored().CapEnableHighQualityShaders = IsOn(value); },
     .name = [](float value) { return Named(value, "High", "Normal"); },
-    .apply = SwitchShaders,
 };
 
-const UserSettingRow SafeBorder{
+const UserSettingRow kSafeBorder{
     .read = [] { return Stored().UISafeBorder; },
     .store = [](float value) { Stored().UISafeBorder = value; },
     .name = [](float value) { return fmt::format("{:.1f}", value * 10); },
 };
 
-const UserSettingRow BackgroundColor{
+const UserSettingRow kBackgroundColor{
     .read = [] { return static_cast<float>(Stored().IFX_BackgroundColorMode); },
-    .store = StoreBackground,
+    .store =
+        [](float value) {
+            Stored().IFX_BackgroundColorMode = static_cast<BackgroundColorMode>(static_cast<int>(value));
+        },
     .name = [](float /*value*/) { return TarvanicStudios::Core::EnumName(Stored().IFX_BackgroundColorMode); },
-    .apply = RefreshBackground,
 };
+
+}  // namespace
+
+UserSetting_OversizeUI::UserSetting_OversizeUI() : UserSetting(kCompactInterface) {}
+
+float UserSetting_OversizeUI::useCompactInterface() {
+    return kCompactInterface.read();
+}
+
+void UserSetting_OversizeUI::OnCreate() {
+    m_LayoutController = Kiln::FindComponent<Layout::LayoutController>();
+}
+
+void UserSetting_OversizeUI::ApplyChange() {
+    ProjectCapabilities::CalculatedDeviceSizeProperties();
+    if (!m_LayoutController) return;
+    m_LayoutController->ConfigureCanvases(Stored().DeviceUseCompactInterface, Stored().DevicePhysicalSizeDef);
+    m_LayoutController->ConfigureCanvasesButtonText();
+}
+
+UserSetting_ResolutionScale::UserSetting_ResolutionScale() : UserSetting(kResolutionScale) {}
+
+float UserSetting_ResolutionScale::resolutionScale() {
+    return kResolutionScale.read();
+}
+
+void UserSetting_ResolutionScale::OnCreate() {
+    m_ResolutionScalarController = Kiln::FindComponent<ResolutionScalarController>();
+}
+
+void UserSetting_ResolutionScale::ApplyChange() {
+    if (m_ResolutionScalarController) m_ResolutionScalarController->UpdateCustomDisplayScale();
+}
+
+UserSetting_ShaderQuality::UserSetting_ShaderQuality() : UserSetting(kShaderQuality) {}
+
+float UserSetting_ShaderQuality::shaderQuality() {
+    return kShaderQuality.read();
+}
+
+void UserSetting_ShaderQuality::OnCreate() {
+    m_AtomMaterialManager = Kiln::FindComponent<AtomMaterialManager>();
+}
+
+void UserSetting_ShaderQuality::ApplyChange() {
+    if (m_AtomMaterialManager) m_AtomMaterialManager->SetShaderQuality(Stored().CapEnableHighQualityShaders);
+}
+
+UserSetting_UISafeBorder::UserSetting_UISafeBorder() : UserSetting(kSafeBorder) {}
+
+float UserSetting_UISafeBorder::uiSafeBorder() {
+    return kSafeBorder.read();
+}
+
+UserSetting_BackgroundColor::UserSetting_BackgroundColor() : UserSetting(kBackgroundColor) {}
+
+float UserSetting_BackgroundColor::BackgroundColor() {
+    return kBackgroundColor.read();
+}
+
+void UserSetting_BackgroundColor::OnCreate() {
+    m_EnvironmentManager = Kiln::FindComponent<EnvironmentManager>();
+}
+
+void UserSetting_BackgroundColor::ApplyChange() {
+    if (m_EnvironmentManager) m_EnvironmentManager->RefreshBackgroundColor();
+}
+
+namespace Rows {
 
 const UserSettingRow Magnify{
     .read = [] { return Number(Interaction() && Interaction()->magnifyMode()); },
-    .store = StoreMagnify,
+    .store =
+        [](float value) {
+            if (InteractionManager* manager = Interaction()) manager->SetMagnifyMode(IsOn(value));
+        },
     .name = [](float value) { return Named(value, "On", "Off"); },
 };
 

@@ -7,14 +7,21 @@
 namespace Kiln {
 class Label;
 }
+namespace Orivale3D::DesignStudio::IFX {
+class ResolutionScalarController;
+}
+namespace TarvanicStudios::Orivale::AtomBehaviours {
+class AtomMaterialManager;
+}
+namespace Tarvanic::Orivale::UI::Layout {
+class LayoutController;
+}
 class EnvironmentManager;
 
 /// The sliders of the user's settings page. Each writes the settings record at once; the app saves it later.
 namespace Tarvanic::Orivale::UI::UserSettings {
 
-class UserSetting;
-
-/// What one row does with its setting.
+/// How one row shows and stores its setting.
 struct UserSettingRow {
     /// The setting as a slider value.
     float (*read)();
@@ -22,18 +29,10 @@ struct UserSettingRow {
     void (*store)(float value);
     /// How the label shows a value that `read` gave.
     std::string (*name)(float value);
-    /// What a change by the user sets off besides storing it; may be empty.
-    void (*apply)(UserSetting& row) = nullptr;
 };
 
-/// The rows of the page, one for each setting it offers.
+/// The rows that need nothing but their setting. The others each have a class of their own.
 namespace Rows {
-extern const UserSettingRow CompactInterface;
-extern const UserSettingRow ResolutionScale;
-extern const UserSettingRow ShaderQuality;
-/// It has nothing to apply: the safe-area controller watches the setting.
-extern const UserSettingRow SafeBorder;
-extern const UserSettingRow BackgroundColor;
 /// The camera's close-up hold, while the scene has an interaction manager.
 extern const UserSettingRow Magnify;
 extern const UserSettingRow HoldButtonsAsToggles;
@@ -53,37 +52,76 @@ public:
 private:
     void OnEnable() override;
     void ShowValue() const;
+    /// What a change by the user sets off besides storing it.
+    virtual void ApplyChange() {}
 
     const UserSettingRow* m_Row;
+    /// Clear while the page loads the slider, which is no change by the user.
     bool m_AllowUpdates = false;
 };
 
-/// A row that has a name of its own, with its value property: read as a slider value, write from the slider.
-// clang-format off
-#define ORIVALE_NAMED_USER_SETTING(Class, row, getter, setter) \
-    class Class : public UserSetting {                         \
-    public:                                                    \
-        Class() : UserSetting(row) {}                          \
-        static float getter() { return row.read(); }           \
-        void setter(float value) { SetValue(value); }          \
-    }
-// clang-format on
-
-ORIVALE_NAMED_USER_SETTING(UserSetting_OversizeUI, Rows::CompactInterface, useCompactInterface, SetUseCompactInterface);
-ORIVALE_NAMED_USER_SETTING(UserSetting_ResolutionScale, Rows::ResolutionScale, resolutionScale, SetResolutionScale);
-ORIVALE_NAMED_USER_SETTING(UserSetting_ShaderQuality, Rows::ShaderQuality, shaderQuality, SetShaderQuality);
-ORIVALE_NAMED_USER_SETTING(UserSetting_UISafeBorder, Rows::SafeBorder, uiSafeBorder, SetUiSafeBorder);
-
-#undef ORIVALE_NAMED_USER_SETTING
-
-/// Refreshes the scene's background through its environment manager.
-class UserSetting_BackgroundColor : public UserSetting {
+/// Whether the interface takes its compact form: "On", or left to the device.
+class UserSetting_OversizeUI final : public UserSetting {
 public:
-    UserSetting_BackgroundColor() : UserSetting(Rows::BackgroundColor) {}
-    static float BackgroundColor() { return Rows::BackgroundColor.read(); }
+    UserSetting_OversizeUI();
+    static float useCompactInterface();
+    void SetUseCompactInterface(float value) { SetValue(value); }
+
+    Kiln::Ref<Layout::LayoutController> m_LayoutController;
+
+private:
+    void OnCreate() override;
+    void ApplyChange() override;
+};
+
+/// The size of the picture's pixels.
+class UserSetting_ResolutionScale final : public UserSetting {
+public:
+    UserSetting_ResolutionScale();
+    static float resolutionScale();
+    void SetResolutionScale(float value) { SetValue(value); }
+
+    Kiln::Ref<Orivale3D::DesignStudio::IFX::ResolutionScalarController> m_ResolutionScalarController;
+
+private:
+    void OnCreate() override;
+    void ApplyChange() override;
+};
+
+/// The finishes' high-quality shaders.
+class UserSetting_ShaderQuality final : public UserSetting {
+public:
+    UserSetting_ShaderQuality();
+    static float shaderQuality();
+    void SetShaderQuality(float value) { SetValue(value); }
+
+    Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager> m_AtomMaterialManager;
+
+private:
+    void OnCreate() override;
+    void ApplyChange() override;
+};
+
+/// The margin at the screen's sides. It has nothing to apply: the safe-area controller watches the setting.
+class UserSetting_UISafeBorder final : public UserSetting {
+public:
+    UserSetting_UISafeBorder();
+    static float uiSafeBorder();
+    void SetUiSafeBorder(float value) { SetValue(value); }
+};
+
+/// How light the scene's background is.
+class UserSetting_BackgroundColor final : public UserSetting {
+public:
+    UserSetting_BackgroundColor();
+    static float BackgroundColor();
     void SetBackgroundColor(float value) { SetValue(value); }
 
     Kiln::Ref<EnvironmentManager> m_EnvironmentManager;
+
+private:
+    void OnCreate() override;
+    void ApplyChange() override;
 };
 
 }  // namespace Tarvanic::Orivale::UI::UserSettings

@@ -131,6 +131,31 @@ TEST_F(DesignFiles, ARefusedLoadLeavesTheRunningOneItsCallback) {
     EXPECT_EQ(Atoms().size(), 100u);
 }
 
+TEST_F(DesignFiles, AnImportTakesItsLastCheckpointAfterItsCallbackUnlessThatBeganTheNext) {
+    namespace StopWatchTimer = TarvanicStudios::Features::Profiling::StopWatchTimer;
+    BuildChain(3);
+    const Bytes snapshot = Snapshot();
+    auto& importer = Find<TrophyDesignImport>();
+    std::vector<std::string> seen;  // the checkpoints as each callback found them
+    const auto note = [&](auto) { seen.push_back(StopWatchTimer::GetTimingLog()); };
+    ASSERT_EQ(importer.LoadTrophyFromUndo(snapshot,
+                                          [&](auto result) {
+                                              note(result);
+                                              EXPECT_EQ(importer.LoadTrophyFromUndo(snapshot, note), Success);
+                                          }),
+              Success);
+    ASSERT_TRUE(WaitUntil([&] { return seen.size() == 2; }));
+    Skip(2);
+    for (const std::string& log : seen) {
+        EXPECT_THAT(log, testing::HasSubstr("ReadAtoms"));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("Completed")));
+    }
+    const std::string log = StopWatchTimer::GetTimingLog();
+    EXPECT_GT(log.find("Completed"), log.find("ReadAtoms"));
+    EXPECT_NE(log.find("Completed"), std::string::npos);
+    EXPECT_EQ(CountLogged("already recorded"), 0);
+}
+
 TEST_F(DesignFiles, ASavedDesignComesBackInEveryPoseWithItsPreview) {
     BuildBranchingDesign(300);
     std::vector<Vector3> corners;

@@ -9,7 +9,10 @@ namespace Orivale3D::DesignStudio::IFX {
 template <class Effect>
 class CameraEffectController : public EffectController {
 public:
-    bool IsValid() const final { return m_Effect && m_Effect->CheckResources(); }
+    bool IsValid() const final {
+        Effect* effect = CameraEffect();
+        return effect && effect->CheckResources();
+    }
 
     void ValidateEffect() final {
         if (!CheckSupport()) return;
@@ -32,13 +35,15 @@ public:
     }
 
 protected:
-    void OnCreate() override {
-        if (const Kiln::Camera* camera = Kiln::Camera::Main()) m_Effect = camera->GetComponent<Effect>();
+    /// What a controller takes when it is created.
+    static Kiln::Ref<Effect> FindCameraEffect() {
+        const Kiln::Camera* camera = Kiln::Camera::Main();
+        return camera ? camera->GetComponent<Effect>() : nullptr;
     }
     void OnDisable() override { SwitchEffect(false); }
 
     void SwitchEffect(bool on) const {
-        if (m_Effect) m_Effect->SetEnabled(on);
+        if (Effect* effect = CameraEffect()) effect->SetEnabled(on);
     }
     /// Withdraws an effect that cannot run.
     bool CheckSupport() {
@@ -54,9 +59,9 @@ protected:
     }
     virtual void ApplyStoredLook() = 0;
 
-    Kiln::Ref<Effect> m_Effect;
-
 private:
+    /// The main camera's, or none.
+    virtual Effect* CameraEffect() const = 0;
     virtual bool IsStoredOn() const = 0;
     virtual void StoreOff() = 0;
     /// What a reset stores besides switching the effect off.

@@ -11,9 +11,9 @@
 namespace Orivale3D::DesignStudio::IFX {
 
 void IFXX_ColorGrading::OnCreate() {
-    CameraEffectController::OnCreate();
+    m_ColorGradeEffect = FindCameraEffect();
     Settings().IFX_ColourGradingIndex = ValidGrade(Settings().IFX_ColourGradingIndex);
-    if (m_Effect) UseGrade(Settings().IFX_ColourGradingIndex, 1);
+    if (m_ColorGradeEffect) UseGrade(Settings().IFX_ColourGradingIndex, 1);
 }
 
 void IFXX_ColorGrading::SwitchGrade(int target) {
@@ -27,11 +27,11 @@ float IFXX_ColorGrading::gradeBlendTarget() const {
 
 void IFXX_ColorGrading::SetGradeBlendTarget(float strength) const {
     Settings().IFX_ColourGradingBlend = strength;
-    m_Effect->m_BlendAmount = 1 - strength;
+    m_ColorGradeEffect->m_BlendAmount = 1 - strength;
 }
 
 void IFXX_ColorGrading::SetQualityForRealtime() {
-    if (m_Effect) m_Effect->m_Quality = ColorGradeEffect::Quality::Standard;
+    if (m_ColorGradeEffect) m_ColorGradeEffect->m_Quality = ColorGradeEffect::Quality::Standard;
 }
 
 bool IFXX_ColorGrading::IsStoredOn() const {
@@ -44,7 +44,7 @@ void IFXX_ColorGrading::StoreOff() {
 
 void IFXX_ColorGrading::ApplyStoredLook() {
     StopRoutine(m_CrossFade);
-    m_Effect->m_BlendAmount = 1;
+    m_ColorGradeEffect->m_BlendAmount = 1;
     SwitchEffect(false);
     if (IsStoredOn()) m_CrossFade = StartRoutine(AnimatedGrade(ValidGrade(Settings().IFX_ColourGradingIndex)));
 }
@@ -54,8 +54,8 @@ int IFXX_ColorGrading::ValidGrade(int index) const {
 }
 
 void IFXX_ColorGrading::UseGrade(int index, float blendAmount) const {
-    m_Effect->m_LutTexture = m_ColorGradeAsset->m_ColorGradeData[index].m_ColorGradeLutTexture;
-    m_Effect->m_BlendAmount = blendAmount;
+    m_ColorGradeEffect->m_LutTexture = m_ColorGradeAsset->m_ColorGradeData[index].m_ColorGradeLutTexture;
+    m_ColorGradeEffect->m_BlendAmount = blendAmount;
 }
 
 Kiln::Routine IFXX_ColorGrading::AnimatedGrade(int target) {
@@ -63,7 +63,7 @@ Kiln::Routine IFXX_ColorGrading::AnimatedGrade(int target) {
     SwitchEffect(true);
     const float shown = 1 - gradeBlendTarget();
     float seconds = m_BlendDuration;
-    if (m_Effect->m_BlendAmount < 1) {
+    if (m_ColorGradeEffect->m_BlendAmount < 1) {
         seconds /= 2;
         co_await Fade(shown, 1, seconds);
     }
@@ -71,14 +71,14 @@ Kiln::Routine IFXX_ColorGrading::AnimatedGrade(int target) {
     co_await Fade(1, shown, seconds);
 
     Settings().IFX_ColourGradingIndex = target;
-    m_Effect->m_BlendAmount = 1 - gradeBlendTarget();
+    m_ColorGradeEffect->m_BlendAmount = 1 - gradeBlendTarget();
     SwitchEffect(target != 0);
 }
 
 Kiln::Routine IFXX_ColorGrading::Fade(float from, float to, float seconds) {
     for (float left = seconds; left > 0;) {
         left -= TarvanicStudios::Core::Utilities::TimeEx::TimeDeltaClamped();
-        m_Effect->m_BlendAmount = Kiln::Lerp(to, from, left / seconds);
+        m_ColorGradeEffect->m_BlendAmount = Kiln::Lerp(to, from, left / seconds);
         co_await Kiln::NextFrame{};
     }
 }
@@ -90,7 +90,7 @@ Kiln::Routine IFXX_ColorGrading::ProduceThumbnailIcons() {
     for (int index = 0; index < std::ssize(m_ColorGradeAsset->m_ColorGradeData); ++index) {
         UseGrade(index, 0);
         SwitchEffect(true);
-        const std::string name = m_Effect->m_LutTexture->m_Name;
+        const std::string name = m_ColorGradeAsset->m_ColorGradeData[index].m_ColorGradeLutTexture->m_Name;
         co_await capture->ScreenCaptureLocalLoop({}, Settings().SocialShareSuperSize, name);
         Kiln::Log::Info("ColourGradingController: ProduceThumbnailIcons {}  {}", index, name);
     }

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    ColorGradeEffect* CameraEffect() const override { return m_ColorGradeEffect; }
 
     bool IsStoredOn() const override;
     void StoreOff() override;
@@ -41,6 +42,8 @@ private:
     Kiln::Routine AnimatedGrade(int target);
     Kiln::Routine Fade(float from, float to, float seconds);
 
+    /// The main camera's.
+    Kiln::Ref<ColorGradeEffect> m_ColorGradeEffect;
     Kiln::RoutineHandle m_CrossFade;
 };
 

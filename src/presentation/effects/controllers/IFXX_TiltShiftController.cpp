@@ -7,7 +7,7 @@ TiltShiftEffect::Mode IFXX_TiltShiftController::tiltShiftMode() const {
 }
 
 void IFXX_TiltShiftController::SetTiltShiftMode(TiltShiftEffect::Mode mode) const {
-    m_Effect->m_Mode = Settings().IFX_TiltShiftModeB = mode;
+    m_TiltShift->m_Mode = Settings().IFX_TiltShiftModeB = mode;
 }
 
 void IFXX_TiltShiftController::StoreResetLook() {
@@ -17,16 +17,16 @@ void IFXX_TiltShiftController::StoreResetLook() {
 }
 
 void IFXX_TiltShiftController::ApplyStoredLook() {
-    m_Effect->m_Mode = Settings().IFX_TiltShiftModeB;
-    m_Effect->m_BlurArea = Settings().IFX_TiltShiftBlurArea;
-    m_Effect->m_MaxBlurSize = Settings().IFX_TiltShiftMaxBlurSize;
+    m_TiltShift->m_Mode = Settings().IFX_TiltShiftModeB;
+    m_TiltShift->m_BlurArea = Settings().IFX_TiltShiftBlurArea;
+    m_TiltShift->m_MaxBlurSize = Settings().IFX_TiltShiftMaxBlurSize;
     ShowStoredState();
 }
 
 void IFXX_TiltShiftController::SetQuality(TiltShiftEffect::Quality quality, int downsample) const {
-    if (!m_Effect) return;
-    m_Effect->m_Quality = quality;
-    m_Effect->m_Downsample = downsample;
+    if (!m_TiltShift) return;
+    m_TiltShift->m_Quality = quality;
+    m_TiltShift->m_Downsample = downsample;
 }
 
 }  // namespace Orivale3D::DesignStudio::IFX

@@ -18,10 +18,15 @@ public:
     void SetQualityForRealtime() override { SetQuality(TiltShiftEffect::Quality::Normal, 1); }
 
 private:
+    void OnCreate() override { m_TiltShift = FindCameraEffect(); }
+    TiltShiftEffect* CameraEffect() const override { return m_TiltShift; }
     void StoreResetLook() override;
     void ApplyStoredLook() override;
 
     void SetQuality(TiltShiftEffect::Quality quality, int downsample) const;
+
+    /// The main camera's.
+    Kiln::Ref<TiltShiftEffect> m_TiltShift;
 };
 
 }  // namespace Orivale3D::DesignStudio::IFX

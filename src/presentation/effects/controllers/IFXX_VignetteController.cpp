@@ -3,7 +3,7 @@
 namespace Orivale3D::DesignStudio::IFX {
 
 void IFXX_VignetteController::SetVignetteIsBlackAccessor(bool isBlack) const {
-    m_Effect->vignetteIsBlack = Settings().IFX_VignetteIsBlack = isBlack;
+    m_Vignette->vignetteIsBlack = Settings().IFX_VignetteIsBlack = isBlack;
 }
 
 void IFXX_VignetteController::StoreResetLook() {
@@ -12,8 +12,8 @@ void IFXX_VignetteController::StoreResetLook() {
 }
 
 void IFXX_VignetteController::ApplyStoredLook() {
-    m_Effect->intensity = Settings().IFX_VignetteAmount;
-    m_Effect->vignetteIsBlack = Settings().IFX_VignetteIsBlack;
+    m_Vignette->intensity = Settings().IFX_VignetteAmount;
+    m_Vignette->vignetteIsBlack = Settings().IFX_VignetteIsBlack;
     ShowStoredState();
 }
 

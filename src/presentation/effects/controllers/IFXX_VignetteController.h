@@ -15,9 +15,14 @@ public:
     void SetVignetteIsBlackAccessor(bool isBlack) const;
 
 private:
+    void OnCreate() override { m_Vignette = FindCameraEffect(); }
+    VignetteSimple* CameraEffect() const override { return m_Vignette; }
     /// Not the amount of fresh settings.
     void StoreResetLook() override;
     void ApplyStoredLook() override;
+
+    /// The main camera's.
+    Kiln::Ref<VignetteSimple> m_Vignette;
 };
 
 }  // namespace Orivale3D::DesignStudio::IFX

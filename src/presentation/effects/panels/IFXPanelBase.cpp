@@ -1,5 +1,6 @@
 #include "presentation/effects/panels/IFXPanelBase.h"
 
+#include "engine/canvas/controls/Slider.h"
 #include "settings/UIColorPresetsAsset.h"
 #include "ui/designer/ButtonExtensionMethods.h"
 #include "ui/designer/ToolbarController.h"
@@ -22,6 +23,12 @@ void IFXPanelBase::ClosePanelCallback() {
 void IFXPanelBase::ShowChosen(Kiln::Button& button, bool isChosen) {
     const UIColorPresetsAsset::ColorPresets& preset = UIColorPresetsAsset::Current().m_StudioPreset;
     ButtonExtensionMethods::OverrideButtonNormalColor(button, isChosen ? preset.m_ActiveState : preset.m_DefaultState);
+}
+
+bool IFXPanelBase::ShowStoredAmount(Kiln::Slider& slider, float stored, float comeback) {
+    const bool isTurnedDown = stored == slider.MinValue();
+    slider.SetValueWithoutNotify(isTurnedDown ? comeback : stored);
+    return isTurnedDown;
 }
 
 }  // namespace Tarvanic::Orivale::UI

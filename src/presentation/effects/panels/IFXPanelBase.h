@@ -4,7 +4,8 @@
 
 namespace Kiln {
 class Button;
-}
+class Slider;
+}  // namespace Kiln
 
 namespace Tarvanic::Orivale::UI {
 
@@ -24,6 +25,10 @@ public:
 protected:
     void OnCreate() override { Object().SetActive(false); }
     static void ShowChosen(Kiln::Button& button, bool isChosen);
+    /// Shows a stored amount on its slider, without telling the panel, so that an effect that is off stays off until
+    /// the slider moves. An effect turned down to the slider's minimum is shown at `comeback` instead, and then this
+    /// is true: the panel brings the effect back at the slider's value, also when the slider already stood there.
+    static bool ShowStoredAmount(Kiln::Slider& slider, float stored, float comeback);
 
 private:
     virtual bool IsEffectValid() const = 0;

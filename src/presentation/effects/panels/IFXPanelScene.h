@@ -1,42 +1,73 @@
 #pragma once
 
-#include "engine/canvas/controls/Slider.h"
-#include "presentation/effects/controllers/IFXX_Background.h"
-#include "presentation/effects/controllers/IFXX_MirrorController.h"
-#include "presentation/effects/controllers/IFXX_ShadowStrength.h"
 #include "presentation/effects/panels/IFXPanelBase.h"
+
+namespace Orivale3D::DesignStudio::IFX {
+class IFXX_Background;
+class IFXX_MirrorController;
+class IFXX_ShadowStrength;
+}  // namespace Orivale3D::DesignStudio::IFX
 
 namespace Tarvanic::Orivale::UI {
 
-/// A part of the scene panel: one slider for one value of one controller.
-template <class Controller, auto Getter, auto Setter>
-class IFXSubPanel final : public Kiln::Component {
+namespace IFX = Orivale3D::DesignStudio::IFX;
+
+/// A part of the scene panel: one slider for one value of one controller. It starts hidden, and opening it shows the
+/// controller's value.
+class IFXSubPanel : public Kiln::Component {
 public:
-    void OpenPanel() {
-        if (!m_Controller->IsValid()) return;
-        Object().SetActive(true);
-        m_Slider->SetValue(Value());
-    }
+    /// Does nothing if the effect cannot run here.
+    void OpenPanel();
     void ClosePanelCallback() { Object().SetActive(false); }
-
-    float Value() const { return ((*m_Controller).*Getter)(); }
-    void SetValue(float value) { ((*m_Controller).*Setter)(value); }
-
-    Kiln::Ref<Controller> m_Controller;
-    Kiln::Ref<Kiln::Slider> m_Slider;
 
 private:
     void OnCreate() override { ClosePanelCallback(); }
+
+    virtual bool IsEffectValid() const = 0;
+    virtual void ShowValue() = 0;
 };
 
-namespace IFX = Orivale3D::DesignStudio::IFX;
+/// How dark the shadow is.
+class IFXPanelShadows final : public IFXSubPanel {
+public:
+    float intensityAccessor() const;
+    void SetIntensityAccessor(float strength);
 
-using IFXPanelShadows = IFXSubPanel<IFX::IFXX_ShadowStrength, &IFX::IFXX_ShadowStrength::strengthAccessor,
-                                    &IFX::IFXX_ShadowStrength::SetStrengthAccessor>;
-using IFXPanelMirror = IFXSubPanel<IFX::IFXX_MirrorController, &IFX::IFXX_MirrorController::mirrorIntensityAccessor,
-                                   &IFX::IFXX_MirrorController::SetMirrorIntensityAccessor>;
-using IFXPanelSkyBox = IFXSubPanel<IFX::IFXX_Background, &IFX::IFXX_Background::environmentLodValue,
-                                   &IFX::IFXX_Background::SetEnvironmentLodValue>;
+    Kiln::Ref<IFX::IFXX_ShadowStrength> m_IFXX_ShadowStrength;
+    Kiln::Ref<Kiln::Slider> m_StrengthSlider;
+
+private:
+    bool IsEffectValid() const override;
+    void ShowValue() override;
+};
+
+/// How strongly the floor mirrors the design.
+class IFXPanelMirror final : public IFXSubPanel {
+public:
+    float intensityAccessor() const;
+    void SetIntensityAccessor(float intensity);
+
+    Kiln::Ref<IFX::IFXX_MirrorController> m_IFXX_MirrorController;
+    Kiln::Ref<Kiln::Slider> m_IntensitySlider;
+
+private:
+    bool IsEffectValid() const override;
+    void ShowValue() override;
+};
+
+/// How blurred the sky is.
+class IFXPanelSkyBox final : public IFXSubPanel {
+public:
+    float environmentLodValue() const;
+    void SetEnvironmentLodValue(float value);
+
+    Kiln::Ref<IFX::IFXX_Background> m_IFXX_Background;
+    Kiln::Ref<Kiln::Slider> m_EnvironmentLodSlider;
+
+private:
+    bool IsEffectValid() const override;
+    void ShowValue() override;
+};
 
 /// Chooses between the ground, with its shadow and mirror, and the sky, with its blur.
 class IFXPanelScene final : public IFXPanelBase {
@@ -54,7 +85,7 @@ public:
     Kiln::Ref<Kiln::Button> m_SceneEnvironmentButton;
 
 private:
-    bool IsEffectValid() const override { return m_IFXX_Background->IsValid(); }
+    bool IsEffectValid() const override;
     void SetInitialInterfaceState() override { UpdateButtons(); }
 
     void CloseSubPanels();
