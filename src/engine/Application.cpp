@@ -16,7 +16,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneDigest.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -82,8 +81,8 @@ void Application::Step(Drawing drawing) {
     bool draws = false;
     if (drawing != Drawing::Off) {
         const bool canvasesChanged = CanvasSystem::Prepare();
-        const bool changed = canvasesChanged || SceneDigest() != m_Drawn.scene ||
-                             Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
+        const bool changed =
+            canvasesChanged || Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
         draws = drawing == Drawing::On || changed;
     }
     const double start = Time::Real();
@@ -103,7 +102,7 @@ void Application::Step(Drawing drawing) {
 }
 
 void Application::DrawScreen() {
-    m_Drawn = {.version = Redraw::Version(), .scene = SceneDigest(), .overlay = Gui::System::Painted()};
+    m_Drawn = {.version = Redraw::Version(), .overlay = Gui::System::Painted()};
     Redraw::BeginDrawing();
     RenderSystem::RenderCameras();
     CanvasSystem::Render();

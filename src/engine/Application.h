@@ -39,7 +39,6 @@ private:
     /// What the last drawn frame showed.
     struct Drawn {
         uint64_t version = 0;
-        uint64_t scene = 0;
         Gui::DisplayList overlay;
     };
 

@@ -90,7 +90,7 @@ Kiln::Routine IFXX_ColorGrading::ProduceThumbnailIcons() {
     for (int index = 0; index < std::ssize(m_ColorGradeAsset->m_ColorGradeData); ++index) {
         UseGrade(index, 0);
         SwitchEffect(true);
-        const std::string name = m_Effect->m_LutTexture->m_Name;
+        const std::string name = (*m_Effect->m_LutTexture).m_Name;
         co_await capture->ScreenCaptureLocalLoop({}, Settings().SocialShareSuperSize, name);
         Kiln::Log::Info("ColourGradingController: ProduceThumbnailIcons {}  {}", index, name);
     }
