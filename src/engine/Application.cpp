@@ -79,16 +79,19 @@ void Application::Step(Drawing drawing) {
     Gui::System::Paint();
 
     bool draws = false;
+    bool changed = true;
     if (drawing != Drawing::Off) {
         const bool canvasesChanged = CanvasSystem::Prepare();
-        const bool changed =
-            canvasesChanged || Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
+        changed = canvasesChanged || Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
         draws = drawing == Drawing::On || changed;
     }
     const double start = Time::Real();
     if (draws) DrawScreen();
+    if (!draws && drawing == Drawing::AsNeeded && m_SkippedFrameCheck && m_SkippedFrameCheck->ChecksSkipped())
+        CheckSkippedFrame();
     world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
     const bool shown = m_ScreenDrawn;
+    if (shown && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(changed);
     if (drawing != Drawing::Off || shown) RenderSystem::FinishFrame(shown);
     if (shown) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
@@ -109,6 +112,17 @@ void Application::DrawScreen() {
     Gui::Render(Gui::System::Painted());
     Redraw::EndDrawing();
     m_ScreenDrawn = true;
+}
+
+void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
+    m_SkippedFrameCheck.emplace(std::move(report));
+}
+
+void Application::CheckSkippedFrame() {
+    DrawScreen();
+    m_SkippedFrameCheck->Compare();
+    m_ScreenDrawn = false;
+    m_Drawn.version = Redraw::Version();  // a frame that is skipped asks for nothing by being drawn
 }
 
 void Application::SetPaused(bool paused) {
