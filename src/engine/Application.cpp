@@ -79,11 +79,11 @@ void Application::Step(Drawing drawing) {
     Gui::System::Paint();
 
     bool draws = false;
-    bool changed = true;
+    bool changed = true;  // for the check
     if (drawing != Drawing::Off) {
-        const bool canvasesChanged = CanvasSystem::Prepare();
-        changed = canvasesChanged || Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
-        draws = drawing == Drawing::On || changed;
+        const bool painted = CanvasSystem::Prepare() || Gui::System::Painted() != m_Drawn.overlay;
+        draws = drawing == Drawing::On || painted || Redraw::Pending(m_Drawn.version);
+        if (m_SkippedFrameCheck) changed = m_SkippedFrameCheck->Changed(painted, Redraw::Version() - m_Drawn.version);
     }
     const double start = Time::Real();
     if (draws) DrawScreen();
@@ -116,6 +116,10 @@ void Application::DrawScreen() {
 
 void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
     m_SkippedFrameCheck.emplace(std::move(report));
+}
+
+void Application::LeaveOutOfCheck(uint64_t requests) {
+    if (m_SkippedFrameCheck) m_SkippedFrameCheck->LeaveOut(requests);
 }
 
 void Application::CheckSkippedFrame() {

@@ -23,6 +23,10 @@ public:
     /// `read` reads back what the frame drew; the screen by default.
     explicit SkippedFrameCheck(Report report, std::function<Bitmap()> read = nullptr);
 
+    /// Whether a frame shows something new: its canvases or overlay were `painted` anew, or more was asked for since
+    /// the last drawn frame than was left out.
+    bool Changed(bool painted, uint64_t requests) const { return painted || requests > m_LeftOut; }
+    void LeaveOut(uint64_t requests) { m_LeftOut += requests; }
     /// After a frame is drawn and before it is shown. It is compared when nothing had changed since the last drawn one,
     /// and kept as the picture on screen.
     void Drawn(bool changed);
@@ -40,6 +44,7 @@ private:
     std::function<Bitmap()> m_Read;
     Bitmap m_LastDrawn;
     uint64_t m_Skipped = 0;  ///< Since the last drawn frame
+    uint64_t m_LeftOut = 0;  ///< Of the requests since the last drawn frame
 };
 
 }  // namespace Kiln

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
@@ -192,7 +193,9 @@ void TestEngine::Type(std::string text) {
 }
 
 const Bitmap& TestEngine::Screenshot() {
+    const uint64_t requests = Redraw::Version();
     Graphics::CaptureScreen(1, [this](const Bitmap& frame) { m_Screenshot = frame; });
+    m_Application->LeaveOutOfCheck(Redraw::Version() - requests);  // so that the frame is still compared
     Step();
     return m_Screenshot;
 }
