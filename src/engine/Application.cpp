@@ -16,7 +16,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneDigest.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -80,16 +79,19 @@ void Application::Step(Drawing drawing) {
     Gui::System::Paint();
 
     bool draws = false;
+    bool changed = true;  // for the check
     if (drawing != Drawing::Off) {
-        const bool canvasesChanged = CanvasSystem::Prepare();
-        const bool changed = canvasesChanged || SceneDigest() != m_Drawn.scene ||
-                             Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
-        draws = drawing == Drawing::On || changed;
+        const bool painted = CanvasSystem::Prepare() || Gui::System::Painted() != m_Drawn.overlay;
+        draws = drawing == Drawing::On || painted || Redraw::Pending(m_Drawn.version);
+        if (m_SkippedFrameCheck) changed = m_SkippedFrameCheck->Changed(painted, Redraw::Version() - m_Drawn.version);
     }
     const double start = Time::Real();
     if (draws) DrawScreen();
+    if (!draws && drawing == Drawing::AsNeeded && m_SkippedFrameCheck && m_SkippedFrameCheck->ChecksSkipped())
+        CheckSkippedFrame();
     world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
     const bool shown = m_ScreenDrawn;
+    if (shown && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(changed);
     if (drawing != Drawing::Off || shown) RenderSystem::FinishFrame(shown);
     if (shown) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
@@ -103,13 +105,28 @@ void Application::Step(Drawing drawing) {
 }
 
 void Application::DrawScreen() {
-    m_Drawn = {.version = Redraw::Version(), .scene = SceneDigest(), .overlay = Gui::System::Painted()};
+    m_Drawn = {.version = Redraw::Version(), .overlay = Gui::System::Painted()};
     Redraw::BeginDrawing();
     RenderSystem::RenderCameras();
     CanvasSystem::Render();
     Gui::Render(Gui::System::Painted());
     Redraw::EndDrawing();
     m_ScreenDrawn = true;
+}
+
+void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
+    m_SkippedFrameCheck.emplace(std::move(report));
+}
+
+void Application::LeaveOutOfCheck(uint64_t requests) {
+    if (m_SkippedFrameCheck) m_SkippedFrameCheck->LeaveOut(requests);
+}
+
+void Application::CheckSkippedFrame() {
+    DrawScreen();
+    m_SkippedFrameCheck->Compare();
+    m_ScreenDrawn = false;
+    m_Drawn.version = Redraw::Version();  // a frame that is skipped asks for nothing by being drawn
 }
 
 void Application::SetPaused(bool paused) {

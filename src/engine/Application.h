@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "engine/SkippedFrameCheck.h"
 #include "engine/imgui/DisplayList.h"
 #include "engine/platform/desktop/Window.h"
 
@@ -24,6 +26,12 @@ public:
     void Run(const std::function<bool()>& done = nullptr);
     void Step(Drawing drawing = Drawing::AsNeeded);
     void SetPaused(bool paused);
+    /// For tests: compares each frame that is drawn though nothing changed, and draws frames that `AsNeeded` skips
+    /// to compare them too, with the last drawn picture. A difference is reported.
+    void CheckSkippedFrames(SkippedFrameCheck::Report report);
+    /// For tests: these requests for a frame, since the last drawn one, are a test's own capture, which shows nothing
+    /// new, so the frame is still compared.
+    void LeaveOutOfCheck(uint64_t requests);
 
     static void RequestQuit();
     static bool IsQuitRequested();
@@ -35,16 +43,18 @@ private:
     double FrameSeconds() const;
     /// Cameras, canvases and the overlay, into the back buffer.
     void DrawScreen();
+    /// Draws a frame that is not to be shown, for the check.
+    void CheckSkippedFrame();
 
     /// What the last drawn frame showed.
     struct Drawn {
         uint64_t version = 0;
-        uint64_t scene = 0;
         Gui::DisplayList overlay;
     };
 
     Window m_Window;
     Drawn m_Drawn;
+    std::optional<SkippedFrameCheck> m_SkippedFrameCheck;
     bool m_Drew = false;
     bool m_InFrame = false;
     bool m_ScreenDrawn = false;

@@ -9,7 +9,13 @@
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Routine.h"
+#include "presentation/effects/HBAO.h"
+#include "presentation/effects/TiltShiftEffect.h"
+#include "presentation/effects/controllers/IFXX_ColorGrading.h"
+#include "presentation/effects/controllers/IFXX_TiltShiftController.h"
+#include "presentation/effects/controllers/IFXX_VignetteController.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "support/DesignerApp.h"
@@ -17,6 +23,7 @@
 namespace {
 
 using namespace testing;
+using namespace Orivale3D::DesignStudio::IFX;
 using Tarvanic::Orivale::TimeLapse::TimeLapseManager;
 using Tarvanic::Orivale::TimeLapse::TimeLapsePlayer;
 
@@ -136,6 +143,47 @@ TEST_F(FrameDrawing, AResizeAModeSwitchAndTheDeveloperMenuEachDraw) {
         ASSERT_EQ(DrawnOver(app, 30), 0) << name;
         change();
         EXPECT_GT(DrawnOver(app, 2), 0) << name;
+    }
+}
+
+TEST_F(FrameDrawing, EachChangeToAStudioAtRestDrawsTheNextFrame) {
+    using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    // Pinned, or the profilers would choose by the speed of this machine.
+    app.Settings().User_InteractionQuality = app.Settings().CapInteractionQuality = eInteractionQuality::High;
+    app.Settings().User_HBAORefreshMode = app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;
+    app.BuildBranchingDesign(20);
+    Settle();
+    PlayTap(app, TestApp::CentreOf(TestApp::Shown("photo studio")));
+    auto& vignette = DesignerApp::Find<IFXX_VignetteController>();
+    auto& tiltShift = DesignerApp::Find<IFXX_TiltShiftController>();
+    auto& grading = DesignerApp::Find<IFXX_ColorGrading>();
+    vignette.SetIntensityAccessor(0.3F);
+    tiltShift.SetBlurAreaAccessor(2);
+    grading.SwitchGrade(2);
+    ASSERT_TRUE(app.WaitUntil([&] { return !grading.IsAnimating(); }));
+    ASSERT_TRUE(DesignerApp::Find<HBAO>().IsActiveAndEnabled());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the vignette's colour", [&] { vignette.SetVignetteIsBlackAccessor(false); }},
+        {"the vignette's amount", [&] { vignette.SetIntensityAccessor(0.5F); }},
+        {"the tilt-shift mode", [&] { tiltShift.SetTiltShiftMode(TiltShiftEffect::Mode::IrisMode); }},
+        {"the grade's strength", [&] { grading.SetGradeBlendTarget(0.4F); }},
+        {"a tilt-shift field", [] { DesignerApp::Find<TiltShiftEffect>().m_MaxBlurSize = 12; }},
+        {"the light's colour", [] { Kiln::FindComponent<Kiln::Light>()->m_Color = Kiln::Color{1, 0.3F, 0.2F}; }},
+        // Last, since it shows nothing but the occlusion.
+        {"the occlusion's view",
+         [] {
+             DesignerApp::Find<HBAO>().m_GeneralSettings.Modify(
+                 [](HBAO::GeneralSettings& general) { general.showType = HBAO::ShowType::AOOnly; });
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        Settle();
+        ASSERT_EQ(DrawnOver(app, 30), 0) << "at rest before " << name;
+        const Kiln::Bitmap before = app.Screenshot();
+        change();
+        EXPECT_EQ(DrawnOver(app, 1), 1) << name;
+        EXPECT_TRUE(app.Screenshot().rgba != before.rgba) << name << " shows";
     }
 }
 

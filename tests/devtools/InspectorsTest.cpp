@@ -44,7 +44,7 @@ TEST_F(DeveloperMenu, TheComponentPanelShowsASectionInPlaceOfItsFirstField) {
     m_User.Click("DepthOnly");
     m_User.Click("Log Object To Console");
     EXPECT_EQ(camera.m_ClearMode, Camera::ClearMode::DepthOnly);
-    EXPECT_EQ(camera.m_Background.r, 0.5F);
+    EXPECT_EQ(camera.m_Background->r, 0.5F);
     EXPECT_EQ(m_App.CountLogged("DevPanel_Component Log\nFalse                - m_ClearMode"), 1);
 }
 
@@ -76,7 +76,7 @@ TEST_F(DeveloperMenu, TheRecursiveInspectorEditsInsideARecordAndThroughItsPopUp)
     m_User.Click("Rect");
     m_User.ScrollTo("width", kBody);
     m_User.Click({550, OverlayUser::Find("width").value().y});
-    EXPECT_LT(camera.m_Viewport.width, 0.9F);
+    EXPECT_LT(camera.m_Viewport->width, 0.9F);
 }
 
 }  // namespace

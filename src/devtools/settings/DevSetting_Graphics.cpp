@@ -54,15 +54,16 @@ void DevSetting_Graphics::AddShadowControls() {
          .set = [](float value) { SetShadowCascadesIndex(IndexUpTo(2, value)); }});
 }
 
-void DevSetting_Graphics::AddBias(std::string_view property, std::string title, float Kiln::Light::* bias, float max) {
-    const auto field = [this, bias]() -> float& { return (*m_ShadowLight).*bias; };
+void DevSetting_Graphics::AddBias(std::string_view property, std::string title,
+                                  Kiln::Watched<float> Kiln::Light::* bias, float max) {
+    const auto field = [this, bias]() -> Kiln::Watched<float>& { return (*m_ShadowLight).*bias; };
     Add({.property = property,
          .title = std::move(title),
          .max = max,
          .wholeNumbers = false,
          .get = field,
          .set = [field](float value) { field() = value; },
-         .describe = [field] { return fmt::format("{:.2f}", field()); }});
+         .describe = [field] { return fmt::format("{:.2f}", field().Get()); }});
 }
 
 void DevSetting_Graphics::AddFrameControls() {

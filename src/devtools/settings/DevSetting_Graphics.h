@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devtools/settings/DevSetting.h"
+#include "engine/core/Watched.h"
 
 namespace Kiln {
 class Light;
@@ -17,7 +18,7 @@ public:
 
 private:
     void AddShadowControls();
-    void AddBias(std::string_view property, std::string title, float Kiln::Light::* bias, float max);
+    void AddBias(std::string_view property, std::string title, Kiln::Watched<float> Kiln::Light::* bias, float max);
     void AddFrameControls();
     static void SetShadowQuality(float value);
 };

@@ -22,7 +22,8 @@ void Canvas::SetDrawingCamera(Camera* camera) {
     if (m_DrawingCamera) m_DrawingCamera->Rendered.Unsubscribe(*this);
     m_DrawingCamera = camera;
     if (camera)
-        camera->Rendered.Subscribe(*this, [this] { CanvasSystem::Render(*this, m_DrawingCamera->m_Target.get()); });
+        camera->Rendered.Subscribe(*this,
+                                   [this] { CanvasSystem::Render(*this, m_DrawingCamera->m_Target.Get().get()); });
 }
 
 void Canvas::OnEnable() {

@@ -12,8 +12,6 @@ struct State {
     // Starts at 1 so that a frame loop that has drawn nothing (version 0) always draws its first frame.
     uint64_t version = 1;
     bool drawing = false;
-    Redraw::Digest drawnValues;
-    uint64_t lastDrawnValues = 0;
     uint64_t drawnFrames = 0;
     bool drawn = false;  // the frame under way
     double drawSeconds = 0;
@@ -41,13 +39,10 @@ bool Pending(uint64_t drawnVersion) {
 
 void BeginDrawing() {
     s_State->drawing = true;
-    s_State->drawnValues = {};
 }
 
 void EndDrawing() {
-    State& state = *s_State;
-    state.drawing = false;
-    if (std::exchange(state.lastDrawnValues, state.drawnValues.Value()) != state.drawnValues.Value()) RequestRedraw();
+    s_State->drawing = false;
 }
 
 void FrameDrawn(double drawSeconds, bool spared) {
@@ -59,10 +54,6 @@ void FrameDrawn(double drawSeconds, bool spared) {
 
 bool IsDrawing() {
     return s_State->drawing;
-}
-
-void NoteDrawnValue(uint64_t valueHash) {
-    s_State->drawnValues.Add(valueHash);
 }
 
 void EnsureScreenDrawn() {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <span>
-#include <type_traits>
 
 namespace Kiln {
 
@@ -20,36 +17,16 @@ uint64_t Version();
 /// Whether a frame is asked for: the version moved since `drawnVersion`.
 bool Pending(uint64_t drawnVersion);
 
-/// A cheap running hash of plain values, for summing up what a frame would show.
-class Digest {
-public:
-    void AddBytes(std::span<const std::byte> bytes) {
-        for (const std::byte byte : bytes) m_Value = (m_Value ^ static_cast<uint64_t>(byte)) * kPrime;
-    }
-    template <class T>
-        requires std::is_trivially_destructible_v<T>  // plain values, whose bytes are all they hold
-    void Add(const T& value) {
-        AddBytes(std::as_bytes(std::span{&value, 1}));
-    }
-    uint64_t Value() const { return m_Value; }
-
-private:
-    static constexpr uint64_t kPrime = 1099511628211ULL;
-    uint64_t m_Value = 14695981039346656037ULL;
-};
-
 // The frame loop's side.
 
-/// Brackets the drawing of a frame. Uniform values that materials take on while a frame is drawn are summed up; a
-/// frame whose sum differs from the last drawn one asks for the next, so an effect that moves by itself goes on.
+/// Brackets the drawing of a frame. What changes while a frame is drawn is that frame's own: the setters ask for no
+/// frame then, so an effect that moves by itself asks for its frames from its update.
 void BeginDrawing();
 void EndDrawing();
 /// Once the frame is shown: `drawSeconds` is what drawing and showing it took. A frame whose drawing a test or tool
 /// spared is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does not count it.
 void FrameDrawn(double drawSeconds, bool spared = false);
 bool IsDrawing();
-/// For `Material`: a value that a material takes on while a frame is drawn.
-void NoteDrawnValue(uint64_t valueHash);
 
 /// For what reads the screen back: draws the frame under way now, unless it is drawn already or the loop would
 /// draw it anyway, so that the screen holds its picture. Outside a frame it does nothing.

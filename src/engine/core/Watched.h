@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Redraw.h"
@@ -7,24 +8,50 @@
 namespace Kiln {
 
 /// A plain value that the cameras' picture depends on. It reads like the value, and assigning a different one asks
-/// for the picture to be drawn anew, so no frame loop has to look at it to know.
+/// for the picture to be drawn anew, so no frame loop has to look at it to know. A change made while a frame is drawn
+/// is that frame's own, and asks for nothing.
 template <class T>
 class Watched {
 public:
+    using Value = T;
+
     Watched() = default;
     Watched(T value) : m_Value(std::move(value)) {}  // NOLINT(google-explicit-constructor): reads as the value
+    Watched(const Watched&) = default;
+    Watched(Watched&&) noexcept = default;
+    ~Watched() = default;
 
     Watched& operator=(T value) {
         if (!(value == m_Value)) {
             m_Value = std::move(value);
-            RequestRedraw();
+            if (!Redraw::IsDrawing()) RequestRedraw();
         }
         return *this;
     }
+    Watched& operator=(const Watched& other) { return *this = other.m_Value; }
+    Watched& operator=(Watched&& other) noexcept { return *this = std::move(other.m_Value); }
 
     operator const T&() const { return m_Value; }  // NOLINT(google-explicit-constructor)
     const T& Get() const { return m_Value; }
-    const T* operator->() const { return &m_Value; }
+    /// A watched pointer reaches through to what it points to, which is not watched; any other value is read.
+    auto operator->() const {
+        if constexpr (requires { m_Value.get(); }) {
+            return m_Value.get();
+        } else {
+            return &m_Value;
+        }
+    }
+    /// What a watched pointer or optional holds.
+    decltype(auto) operator*() const
+        requires requires(const T& value) { *value; }
+    {
+        return *m_Value;
+    }
+    explicit operator bool() const
+        requires(!std::is_arithmetic_v<T> && std::is_constructible_v<bool, const T&>)
+    {
+        return static_cast<bool>(m_Value);
+    }
 
     /// Changes part of the value, as in `settings.Modify([](auto& s) { s.radius = 2; })`.
     template <class Change>
@@ -34,8 +61,23 @@ public:
         *this = std::move(value);
     }
 
+    /// For an editor that writes through the address, as the developer inspector does. It asks for the frame itself.
+    T& Unwatched() { return m_Value; }
+
 private:
     T m_Value{};
 };
+
+/// The value that a field holds, watched or not.
+template <class T>
+struct UnwatchedType {
+    using type = T;
+};
+template <class T>
+struct UnwatchedType<Watched<T>> {
+    using type = T;
+};
+template <class T>
+using Unwatched = typename UnwatchedType<T>::type;
 
 }  // namespace Kiln

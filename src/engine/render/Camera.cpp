@@ -30,18 +30,18 @@ Camera* Camera::Main() {
 }
 
 Rect Camera::PixelRect() const {
-    const Vector2 size = Graphics::SizeOf(m_Target.get());
-    return Rect::FromMinMax(glm::round(m_Viewport.Min() * size), glm::round(m_Viewport.Max() * size));
+    const Vector2 size = Graphics::SizeOf(m_Target.Get().get());
+    return Rect::FromMinMax(glm::round(m_Viewport->Min() * size), glm::round(m_Viewport->Max() * size));
 }
 
 void Camera::SetPixelRect(const Rect& pixels) {
-    const Vector2 size = Graphics::SizeOf(m_Target.get());
+    const Vector2 size = Graphics::SizeOf(m_Target.Get().get());
     m_Viewport = Rect::FromMinMax(pixels.Min() / size, pixels.Max() / size);
 }
 
 float Camera::Aspect() const {
     const Rect pixels = PixelRect();
-    return m_AspectOverride.value_or(pixels.IsEmpty() ? 1 : pixels.width / pixels.height);
+    return m_AspectOverride->value_or(pixels.IsEmpty() ? 1 : pixels.width / pixels.height);
 }
 
 Matrix4 Camera::WorldToCamera() const {
@@ -51,9 +51,11 @@ Matrix4 Camera::WorldToCamera() const {
 
 Matrix4 Camera::Projection() const {
     if (m_ProjectionOverride) return *m_ProjectionOverride;
-    if (!m_Orthographic) return glm::perspective(m_FieldOfView * kDegreesToRadians, Aspect(), m_Near, m_Far);
+    if (!m_Orthographic)
+        return glm::perspective(m_FieldOfView * kDegreesToRadians, Aspect(), m_Near.Get(), m_Far.Get());
     const float halfWidth = m_OrthographicSize * Aspect();
-    return glm::ortho(-halfWidth, halfWidth, -m_OrthographicSize, m_OrthographicSize, m_Near, m_Far);
+    return glm::ortho(-halfWidth, halfWidth, -m_OrthographicSize.Get(), m_OrthographicSize.Get(), m_Near.Get(),
+                      m_Far.Get());
 }
 
 Vector3 Camera::WorldToViewport(const Vector3& point) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Watched.h"
 #include "engine/scene/Component.h"
 
 namespace Kiln {
@@ -46,26 +47,27 @@ public:
     /// The cameras whose component and object are active, in the order they became so.
     static const std::vector<Camera*>& Enabled();
 
-    ClearMode m_ClearMode = ClearMode::SolidColor;
-    Color m_Background;
-    LayerMask m_CullingMask = Layers::kAll;
+    // What the picture depends on is watched: a change asks for the next frame.
+    Watched<ClearMode> m_ClearMode = ClearMode::SolidColor;
+    Watched<Color> m_Background;
+    Watched<LayerMask> m_CullingMask = Layers::kAll;
     /// The layers meant for pointer events. It is only kept: the engine sends none to 3D objects.
     LayerMask m_EventMask = Layers::kAll;
-    bool m_Orthographic = false;
-    float m_FieldOfView = 60;      ///< Vertical
-    float m_OrthographicSize = 5;  ///< Half the height
-    float m_Near = 0.3F;
-    float m_Far = 1000;
+    Watched<bool> m_Orthographic = false;
+    Watched<float> m_FieldOfView = 60;      ///< Vertical
+    Watched<float> m_OrthographicSize = 5;  ///< Half the height
+    Watched<float> m_Near = 0.3F;
+    Watched<float> m_Far = 1000;
     /// Cameras with a lower depth are drawn first.
-    float m_Depth = 0;
+    Watched<float> m_Depth = 0;
     /// As fractions of the target.
-    Rect m_Viewport{0, 0, 1, 1};
+    Watched<Rect> m_Viewport = Rect{0, 0, 1, 1};
     /// Null for the screen.
-    std::shared_ptr<RenderTexture> m_Target;
-    std::optional<float> m_AspectOverride;
+    Watched<std::shared_ptr<RenderTexture>> m_Target;
+    Watched<std::optional<float>> m_AspectOverride;
     /// For mirrors. A view that flips handedness flips the culling by itself.
-    std::optional<Matrix4> m_ViewOverride;
-    std::optional<Matrix4> m_ProjectionOverride;
+    Watched<std::optional<Matrix4>> m_ViewOverride;
+    Watched<std::optional<Matrix4>> m_ProjectionOverride;
 
     // Raised in this order by every render. Image effects follow `PostRender`.
     Event<> PreCull;

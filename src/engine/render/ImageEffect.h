@@ -9,6 +9,7 @@ namespace Kiln {
 class RenderTexture;
 
 /// Processes the picture of the camera on the same object while it is enabled. Effects run in component order.
+/// What it draws from is `Watched` or set by a setter that asks for a redraw; moving by itself, it asks each frame.
 class ImageEffect : public Component {
 public:
     /// Must fill `destination`, which is null for the screen. Shaders can sample the scene's `_CameraDepthTexture` if

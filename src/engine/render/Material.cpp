@@ -1,7 +1,5 @@
 #include "engine/render/Material.h"
 
-#include <functional>
-
 #include "engine/core/Redraw.h"
 #include "engine/render/Graphics.h"
 
@@ -11,19 +9,6 @@ Material::Material(std::shared_ptr<Kiln::Shader> shader, std::string name)
     : m_Shader(std::move(shader)), m_Name(name.empty() ? m_Shader->Name() : std::move(name)) {}
 
 void Material::Set(std::string_view property, UniformValue value) {
-    if (Redraw::IsDrawing()) {
-        // Pictures set while drawing are the frame's own; the rest are what moving effects move.
-        std::visit(
-            [property]<class T>(const T& plain) {
-                if constexpr (!std::is_same_v<T, std::shared_ptr<Texture>>) {
-                    Redraw::Digest digest;
-                    digest.Add(std::hash<std::string_view>{}(property));
-                    digest.Add(plain);
-                    Redraw::NoteDrawnValue(digest.Value());
-                }
-            },
-            value);
-    }
     const auto found = m_Values.find(property);
     if (found != m_Values.end()) {
         if (found->second == value) return;

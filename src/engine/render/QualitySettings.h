@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/Watched.h"
+
 namespace Kiln {
 
 enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
@@ -24,9 +26,10 @@ struct QualitySettings {
     /// The level at `level`, clamped into the list.
     const QualityLevel& CurrentLevel() const;
 
-    int level = 7;
+    /// Watched, as is the sampling: a change asks for the next frame.
+    Watched<int> level = 7;
     /// Samples per pixel on the screen; 0 for none.
-    int antiAliasing = 4;
+    Watched<int> antiAliasing = 4;
     /// Vertical blanks per frame; 0 for no wait.
     int vSyncCount = 1;
 

@@ -2,22 +2,23 @@
 
 #include <memory>
 
+#include "engine/core/Watched.h"
 #include "engine/render/gl/Program.h"
 
 namespace Kiln {
 
 class Material;
 
-/// What surrounds the scene.
+/// What surrounds the scene. Each value is watched: a change asks for the next frame.
 struct RenderSettings {
     static RenderSettings& Get();
 
     /// Drawn full-screen behind the scene by cameras that clear to the sky.
-    std::shared_ptr<Material> sky;
+    Watched<std::shared_ptr<Material>> sky;
     /// Shaders get it as `_Environment`, for ambient light and reflections; rougher surfaces read smaller mips.
-    std::shared_ptr<Texture> environment;
+    Watched<std::shared_ptr<Texture>> environment;
     /// Given to every shader ahead of its material's values.
-    Uniforms globals;
+    Watched<Uniforms> globals;
 };
 
 }  // namespace Kiln

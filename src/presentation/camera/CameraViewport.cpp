@@ -38,7 +38,7 @@ Kiln::Rect BoundsClippedToViewportRect(const Kiln::Camera& camera, const Kiln::B
     std::array<Kiln::Vector3, 8> inWorld, inViewport;
     for (int i = 0; i < 8; ++i) {
         Kiln::Vector3 local = camera.Transform().InverseTransformPoint(bounds.Corner(kAroundBothFaces[i]));
-        local.z = std::max(local.z, camera.m_Near);
+        local.z = std::max(local.z, camera.m_Near.Get());
         inWorld[i] = camera.Transform().TransformPoint(local);
         inViewport[i] = camera.WorldToViewport(inWorld[i]);
     }

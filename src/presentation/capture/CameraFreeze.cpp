@@ -26,7 +26,8 @@ void CameraFreeze::Freeze() {
 
     m_Camera->m_ClearMode = Kiln::Camera::ClearMode::Nothing;
     m_Camera->m_CullingMask = 0;
-    m_Camera->Rendered.Subscribe(*this, [this, picture] { Kiln::Graphics::Blit(picture, m_Camera->m_Target.get()); });
+    m_Camera->Rendered.Subscribe(*this,
+                                 [this, picture] { Kiln::Graphics::Blit(picture, m_Camera->m_Target.Get().get()); });
 }
 
 void CameraFreeze::Thaw() {

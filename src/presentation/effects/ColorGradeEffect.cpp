@@ -9,5 +9,5 @@ void ColorGradeEffect::Draw(const std::shared_ptr<Kiln::RenderTexture>& source, 
     if (!m_LutTexture) return Kiln::Graphics::Blit(source, destination);
     material.Set("_Lut", m_LutTexture);
     material.Set("_Blend", m_BlendAmount);
-    Kiln::Graphics::Blit(source, destination, material, static_cast<int>(m_Quality));
+    Kiln::Graphics::Blit(source, destination, material, static_cast<int>(m_Quality.Get()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Watched.h"
 #include "presentation/effects/ShaderEffect.h"
 
 namespace Kiln {
@@ -13,10 +14,10 @@ public:
     /// Mobile reads only the nearest slice.
     enum class Quality { Mobile, Standard };
 
-    std::shared_ptr<Kiln::Texture> m_LutTexture;
+    Kiln::Watched<std::shared_ptr<Kiln::Texture>> m_LutTexture;
     /// From 0, fully graded, to 1, not graded.
-    float m_BlendAmount = 0;
-    Quality m_Quality = Quality::Standard;
+    Kiln::Watched<float> m_BlendAmount = 0;
+    Kiln::Watched<Quality> m_Quality = Quality::Standard;
 
 private:
     void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,

@@ -56,12 +56,11 @@ void HBAO::OnDisable() {
 }
 
 void HBAO::ApplyPreset(Preset preset) {
-    m_GeneralSettings = {.showType = m_GeneralSettings.showType};
-    m_ColorBleedingSettings = {};
+    m_ColorBleedingSettings = ColorBleedingSettings{};
     const auto set = [this](Quality quality, const AOSettings& ao, Blur blur) {
-        m_GeneralSettings.quality = quality;
+        m_GeneralSettings = GeneralSettings{.quality = quality, .showType = m_GeneralSettings->showType};
         m_AOSettings = ao;
-        m_BlurSettings = {.amount = blur};
+        m_BlurSettings = BlurSettings{.amount = blur};
     };
     switch (preset) {
         case Preset::FastestPerformance:
@@ -75,7 +74,12 @@ void HBAO::ApplyPreset(Preset preset) {
             break;
         default: set(Quality::Medium, {.radius = 0.8F}, Blur::Medium);
     }
-    m_Presets.preset = preset;
+    m_Presets = Presets{.preset = preset};
+}
+
+void HBAO::SetRenderThisFrameHBAO(bool render) {
+    if (render && !_renderThisFrameHBAO) RequestRedraw();
+    _renderThisFrameHBAO = render;
 }
 
 Routine HBAO::TweenIntensity() {
@@ -91,23 +95,23 @@ Routine HBAO::TweenIntensity() {
 }
 
 int HBAO::GetDownsampling() const {
-    return Within(m_GeneralSettings.resolution, Resolution::Full, Resolution::Quarter, Resolution::Full);
+    return Within(m_GeneralSettings->resolution, Resolution::Full, Resolution::Quarter, Resolution::Full);
 }
 
 int HBAO::GetAoPass() const {
-    return Within(m_GeneralSettings.quality, Quality::Lowest, Quality::Highest, Quality::Medium);
+    return Within(m_GeneralSettings->quality, Quality::Lowest, Quality::Highest, Quality::Medium);
 }
 
 int HBAO::GetBlurXPass() const {
-    return 3 + 2 * Within(m_BlurSettings.amount, Blur::Narrow, Blur::ExtraWide, Blur::Medium);
+    return 3 + 2 * Within(m_BlurSettings->amount, Blur::Narrow, Blur::ExtraWide, Blur::Medium);
 }
 
 int HBAO::GetFinalPass() const {
-    return 13 + Within(m_GeneralSettings.showType, ShowType::Normal, ShowType::SimpleComposite, ShowType::Normal);
+    return 13 + Within(m_GeneralSettings->showType, ShowType::Normal, ShowType::SimpleComposite, ShowType::Normal);
 }
 
 HBAO::MaterialInputs HBAO::CurrentInputs() const {
-    return {m_GeneralSettings.quality, m_GeneralSettings.noiseType, m_AOSettings, m_ColorBleedingSettings,
+    return {m_GeneralSettings->quality, m_GeneralSettings->noiseType, m_AOSettings, m_ColorBleedingSettings,
             m_BlurSettings};
 }
 
@@ -188,7 +192,7 @@ void HBAO::RenderOcclusion(const std::shared_ptr<RenderTexture>& source) {
     _hbaoMaterial->Set("_ProjInfo", ProjectionInfo(_hbaoCamera->Projection(), source->Size()));
     _hbaoMaterial->Set("_WorldToCameraMatrix", _hbaoCamera->WorldToCamera());
     Graphics::Blit(source, rt.get(), *_hbaoMaterial, GetAoPass());
-    if (m_BlurSettings.amount != Blur::None) {
+    if (m_BlurSettings->amount != Blur::None) {
         const auto halfBlurred = RenderTexture::Temporary(_blurAtSownSampleSize ? size : source->Size());
         Graphics::Blit(rt, halfBlurred.get(), *_hbaoMaterial, GetBlurXPass());
         Graphics::Blit(halfBlurred, rt.get(), *_hbaoMaterial, GetBlurYPass());

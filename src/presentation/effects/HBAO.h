@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Color.h"
+#include "engine/core/Watched.h"
 #include "engine/render/ImageEffect.h"
 
 namespace Kiln {
@@ -35,11 +36,13 @@ public:
 
     struct Presets {
         static Presets defaultPresets() { return {}; }
+        bool operator==(const Presets&) const = default;
 
         Preset preset = Preset::Normal;
     };
     struct GeneralSettings {
         static GeneralSettings defaultSettings() { return {}; }
+        bool operator==(const GeneralSettings&) const = default;
 
         Quality quality = Quality::Medium;
         Resolution resolution = Resolution::Full;
@@ -77,8 +80,8 @@ public:
 
     /// Replaces every setting but the show type.
     void ApplyPreset(Preset preset);
-    /// Asks for one render of the occlusion, or withdraws the request.
-    void SetRenderThisFrameHBAO(bool render) { _renderThisFrameHBAO = render; }
+    /// Asks for one render of the occlusion, and the frame that shows it, or withdraws the request.
+    void SetRenderThisFrameHBAO(bool render);
     bool renderThisFrameHBAO() const { return _renderThisFrameHBAO; }
     /// Fades the occlusion in.
     Kiln::Routine TweenIntensity();
@@ -97,16 +100,17 @@ public:
     void Process(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination) override;
     bool NeedsDepth(Kiln::Vector2Int size) const override;
 
-    std::shared_ptr<Kiln::Shader> hbaoShader;
-    Presets m_Presets;
-    GeneralSettings m_GeneralSettings;
-    AOSettings m_AOSettings;
-    ColorBleedingSettings m_ColorBleedingSettings;
-    BlurSettings m_BlurSettings;
+    // Watched: a change asks for the next frame, which applies it.
+    Kiln::Watched<std::shared_ptr<Kiln::Shader>> hbaoShader;
+    Kiln::Watched<Presets> m_Presets;
+    Kiln::Watched<GeneralSettings> m_GeneralSettings;
+    Kiln::Watched<AOSettings> m_AOSettings;
+    Kiln::Watched<ColorBleedingSettings> m_ColorBleedingSettings;
+    Kiln::Watched<BlurSettings> m_BlurSettings;
     /// Leaves the picture as it is.
-    bool _EnableBlitOnly = false;
+    Kiln::Watched<bool> _EnableBlitOnly = false;
     /// Blurs at the occlusion's size rather than the picture's.
-    bool _blurAtSownSampleSize = true;
+    Kiln::Watched<bool> _blurAtSownSampleSize = true;
 
 private:
     /// The settings that the material and the noise depend on.

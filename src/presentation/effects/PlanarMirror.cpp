@@ -42,7 +42,7 @@ void PlanarMirror::OnDisable() {
     if (m_Viewer) m_Viewer->PreCull.Unsubscribe(*this);
     m_Material->SetKeyword("MIRROR", false);
     m_Material->Set("_ReflectionTex", std::shared_ptr<Texture>{});
-    m_Camera->m_Target.reset();
+    m_Camera->m_Target = nullptr;
 }
 
 void PlanarMirror::Reflect() {
@@ -54,7 +54,7 @@ void PlanarMirror::Reflect() {
     SetFlipped(true);
     m_Camera->Render();
     SetFlipped(false);
-    m_Material->Set("_ReflectionTex", m_Camera->m_Target);
+    m_Material->Set("_ReflectionTex", m_Camera->m_Target.Get());
     m_Material->SetKeyword("MIRROR", true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Watched.h"
 #include "engine/scene/Component.h"
 
 namespace Kiln {
@@ -21,13 +22,13 @@ public:
     float ReflectionStrength() const { return m_ReflectionStrength; }
     void SetReflectionStrength(float strength);
 
-    std::shared_ptr<Kiln::Material> m_Material;
+    Kiln::Watched<std::shared_ptr<Kiln::Material>> m_Material;
     /// What shows the reflection. None is drawn while it is inactive.
     Kiln::Ref<Kiln::SceneObject> m_Surface;
     /// The longer side of the reflection in pixels. It is never larger than the camera's picture.
-    int m_TextureSize = 1024;
+    Kiln::Watched<int> m_TextureSize = 1024;
     /// Whether the design's material is told when it is drawn mirrored.
-    bool m_FlipMaterial = true;
+    Kiln::Watched<bool> m_FlipMaterial = true;
     /// Optional. It stands upside down while the reflection is drawn.
     Kiln::Ref<Kiln::SceneObject> m_LightSource;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Watched.h"
 #include "engine/render/ImageEffect.h"
 
 namespace Kiln {
@@ -20,7 +21,7 @@ public:
     /// Null until the resources have been checked.
     const Kiln::Material* Material() const { return m_Material.get(); }
 
-    std::shared_ptr<Kiln::Shader> m_Shader;
+    Kiln::Watched<std::shared_ptr<Kiln::Shader>> m_Shader;
 
 private:
     virtual void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,

@@ -16,10 +16,10 @@ void TiltShiftEffect::Draw(const std::shared_ptr<Kiln::RenderTexture>& source, K
     material.SetKeyword("IRIS", m_Mode == Mode::IrisMode);
     material.Set("_BlurArea", m_BlurArea);
     material.Set("_BlurSize", m_MaxBlurSize);
-    const int blurPass = static_cast<int>(m_Quality);
+    const int blurPass = static_cast<int>(m_Quality.Get());
     if (m_Downsample <= 0) return Kiln::Graphics::Blit(source, destination, material, blurPass);
 
-    const auto blurred = Kiln::RenderTexture::Temporary(glm::max(source->Size() >> m_Downsample, 1));
+    const auto blurred = Kiln::RenderTexture::Temporary(glm::max(source->Size() >> m_Downsample.Get(), 1));
     Kiln::Graphics::Blit(source, blurred.get(), material, blurPass);
     material.Set("_Blurred", blurred);
     Kiln::Graphics::Blit(source, destination, material, kCombinePass);

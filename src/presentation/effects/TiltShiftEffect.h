@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Watched.h"
 #include "presentation/effects/ShaderEffect.h"
 #include "settings/SettingsEnums.h"
 
@@ -9,14 +10,14 @@ public:
     using Mode = TarvanicStudios::Features::ApplicationSettings::eTiltShiftMode;
     enum class Quality { Preview, Normal, High };
 
-    Mode m_Mode = Mode::TiltShiftMode;
-    Quality m_Quality = Quality::Normal;
+    Kiln::Watched<Mode> m_Mode = Mode::TiltShiftMode;
+    Kiln::Watched<Quality> m_Quality = Quality::Normal;
     /// The larger it is, the less stays sharp.
-    float m_BlurArea = 1;
+    Kiln::Watched<float> m_BlurArea = 1;
     /// Scales with the picture, so that an enlarged capture looks like the screen.
-    float m_MaxBlurSize = 5;
+    Kiln::Watched<float> m_MaxBlurSize = 5;
     /// The blur is computed at the picture's size halved this many times.
-    int m_Downsample = 0;
+    Kiln::Watched<int> m_Downsample = 0;
 
 private:
     void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/Watched.h"
 #include "presentation/effects/ShaderEffect.h"
 
 /// Darkens or lightens the picture towards its corners.
 class VignetteSimple : public ShaderEffect {
 public:
     /// From 0 to below 1.
-    float intensity = 0.036F;
-    bool vignetteIsBlack = true;
+    Kiln::Watched<float> intensity = 0.036F;
+    Kiln::Watched<bool> vignetteIsBlack = true;
 
 private:
     void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,

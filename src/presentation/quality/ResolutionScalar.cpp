@@ -25,7 +25,7 @@ void ResolutionScalar::OnDisable() {
 
 void ResolutionScalar::Redirect() {
     if (m_ResolutionDisplayScale <= 1 || m_CameraSource->m_Target) return;
-    const Kiln::Vector2Int size = m_CameraSource->PixelRect().Size() / m_ResolutionDisplayScale;
+    const Kiln::Vector2Int size = m_CameraSource->PixelRect().Size() / m_ResolutionDisplayScale.Get();
     m_TempRenderTexture = Kiln::RenderTexture::Temporary(
         glm::max(size, 1), {.depth = true, .samples = Kiln::QualitySettings::Get().antiAliasing});
     m_TempRenderTexture->m_Name = "RT_ResolutionDisplayScale";

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Watched.h"
 #include "engine/scene/Component.h"
 
 namespace Kiln {
@@ -16,7 +17,7 @@ namespace Orivale3D::DesignStudio::IFX {
 class ResolutionScalar : public Kiln::Component {
 public:
     /// Divides the width and the height. At 1 or below nothing is scaled.
-    float m_ResolutionDisplayScale = 1;
+    Kiln::Watched<float> m_ResolutionDisplayScale = 1;
     Kiln::Ref<Kiln::Camera> m_CameraSource;
 
 private:

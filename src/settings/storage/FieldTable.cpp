@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Redraw.h"
 #include "foundation/text/Text.h"
 
 namespace TarvanicStudios::Features::ApplicationSettings {
@@ -15,7 +16,9 @@ int EnumField::Get() const {
 }
 
 void EnumField::Set(int value) const {
+    if (value == Get()) return;
     std::memcpy(address, &value, sizeof value);
+    Kiln::RequestRedraw();  // what it sets may be on screen
 }
 
 std::string EnumField::Name() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Watched.h"
 #include "foundation/text/EnumNames.h"
 
 namespace TarvanicStudios::Features::ApplicationSettings {
@@ -48,6 +49,15 @@ struct FieldInfo {
     /// For a field that holds or points to an object with a table of its own. That record's object may be null.
     Record (*open)(void* object) = nullptr;
 };
+
+template <class T>
+FieldValue BindField(T& field);
+
+/// Binds the watched value itself: whoever writes through it asks for the redraw.
+template <class T>
+FieldValue BindField(Kiln::Watched<T>& field) {
+    return BindField(field.Unwatched());
+}
 
 template <class T>
 FieldValue BindField(T& field) {

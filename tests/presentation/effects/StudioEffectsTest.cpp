@@ -63,9 +63,11 @@ TEST_F(StudioEffects, OcclusionDarkensCreasesInEveryPassAndIsReusedWhileTheViewR
 
     for (int variant = 0; variant < 7; ++variant) {
         occlusion.ApplyPreset(static_cast<HBAO::Preset>(variant));
-        occlusion.m_GeneralSettings.showType = static_cast<HBAO::ShowType>(variant);
-        occlusion.m_GeneralSettings.resolution = static_cast<HBAO::Resolution>(variant % 3);
-        occlusion.m_ColorBleedingSettings.enabled = variant == 2;
+        occlusion.m_GeneralSettings.Modify([&](HBAO::GeneralSettings& general) {
+            general.showType = static_cast<HBAO::ShowType>(variant);
+            general.resolution = static_cast<HBAO::Resolution>(variant % 3);
+        });
+        occlusion.m_ColorBleedingSettings.Modify([&](auto& bleeding) { bleeding.enabled = variant == 2; });
         EXPECT_TRUE(occlusion.NeedsDepth({480, 320}));
         Step();
     }
@@ -137,7 +139,7 @@ TEST_F(StudioEffects, OcclusionFollowsTheSilhouettesWithoutSawteethAtEveryQualit
     auto& occlusion = Find<HBAO>();
     for (int preset = 0; preset <= static_cast<int>(HBAO::Preset::Custom); ++preset) {
         occlusion.ApplyPreset(static_cast<HBAO::Preset>(preset));
-        occlusion.m_GeneralSettings.showType = HBAO::ShowType::AOOnly;
+        occlusion.m_GeneralSettings.Modify([](auto& general) { general.showType = HBAO::ShowType::AOOnly; });
         Step();
         Screenshot();
         // A step of a pixel stands out from the average of its neighbours; a smooth fade does not.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
@@ -45,6 +46,25 @@ void TestEngine::Start() {
             ADD_FAILURE() << entry.message << " in " << entry.trace;
     });
     if (m_RegisterScenes) m_RegisterScenes();
+    // Every test checks the frames it steps; a benchmark, which runs no test, measures them unchecked.
+    if (testing::UnitTest::GetInstance()->current_test_info()) {
+        m_Application->CheckSkippedFrames([this](const SkippedFrameCheck::Mismatch& mismatch) { Report(mismatch); });
+    }
+}
+
+void TestEngine::Report(const SkippedFrameCheck::Mismatch& mismatch) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}.{}.frame{}", test->test_suite_name(), test->name(), mismatch.frame);
+    std::ranges::replace(name, '/', '_');
+    ADD_FAILURE() << "Frame " << mismatch.frame << " was not drawn, or drawn as if nothing had changed, but it "
+                  << "differs from the last drawn one by up to " << mismatch.largestDifference
+                  << " in a channel: a change asked for no frame. Pictures: " << name << ".{drawn,fresh}.png";
+    const bool diskWasFull = std::exchange(m_Platform.m_DiskIsFull, false);
+    static_cast<void>(
+        Files::Write(std::filesystem::absolute(name + ".drawn.png"), ImageCodec::EncodePng(mismatch.lastDrawn)));
+    static_cast<void>(
+        Files::Write(std::filesystem::absolute(name + ".fresh.png"), ImageCodec::EncodePng(mismatch.fresh)));
+    m_Platform.m_DiskIsFull = diskWasFull;
 }
 
 void TestEngine::LoadScene(std::string_view name) {
@@ -173,7 +193,9 @@ void TestEngine::Type(std::string text) {
 }
 
 const Bitmap& TestEngine::Screenshot() {
+    const uint64_t requests = Redraw::Version();
     Graphics::CaptureScreen(1, [this](const Bitmap& frame) { m_Screenshot = frame; });
+    m_Application->LeaveOutOfCheck(Redraw::Version() - requests);  // so that the frame is still compared
     Step();
     return m_Screenshot;
 }

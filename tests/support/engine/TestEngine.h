@@ -88,6 +88,8 @@ protected:
 
 private:
     void Start();
+    /// Fails the test with a frame that looked other than the picture the program would have left on screen.
+    void Report(const Kiln::SkippedFrameCheck::Mismatch& mismatch);
     void Run(int frames, Kiln::Application::Drawing drawing);
 
     std::function<void()> m_RegisterScenes;

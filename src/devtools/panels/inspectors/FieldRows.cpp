@@ -1,6 +1,10 @@
 #include "devtools/panels/inspectors/FieldRows.h"
 
+#include <utility>
+
 #include "devtools/widgets/IMGUIWidgets.h"
+#include "engine/core/Redraw.h"
+#include "engine/imgui/Gui.h"
 
 namespace TarvanicStudios::Features::DeveloperPanels {
 namespace {
@@ -44,7 +48,13 @@ struct Editor {
 }  // namespace
 
 bool DrawValueEditor(std::string_view name, const FieldValue& value, FieldRange range) {
-    return std::visit(Editor{name, range}, value);
+    Kiln::Gui::Pen& pen = Kiln::Gui::CurrentPen();
+    const bool changedBefore = std::exchange(pen.changed, false);
+    const bool shown = std::visit(Editor{name, range}, value);
+    // The field may be one that the picture shows, written through its address.
+    if (pen.changed) Kiln::RequestRedraw();
+    pen.changed = pen.changed || changedBefore;
+    return shown;
 }
 
 bool IsNull(const Record& owner, const FieldInfo& field) {

@@ -16,13 +16,13 @@ using Kiln::Light;
 using Tarvanic::Orivale::Interaction::CameraController;
 
 // The macros only spare writing each name twice.
-#define FIELD(Class, member, ...)                       \
-    ApplicationSettings::Field<&Class::member>(#member, \
-                                               TypeNameOf<decltype(Class::member)>() __VA_OPT__(, ) __VA_ARGS__)
-#define NESTED(Class, member, type, table)                                                             \
-    FieldInfo {                                                                                        \
-        .name = #member, .typeName = type, .bind = [](void*) { return FieldValue{}; },                 \
-        .open = [](void* object) { return Record{type, table, &static_cast<Class*>(object)->member}; } \
+#define FIELD(Class, member, ...)               \
+    ApplicationSettings::Field<&Class::member>( \
+        #member, TypeNameOf<Kiln::Unwatched<decltype(Class::member)>>() __VA_OPT__(, ) __VA_ARGS__)
+#define NESTED(Class, member, type, table)                                                                        \
+    FieldInfo {                                                                                                   \
+        .name = #member, .typeName = type, .bind = [](void*) { return FieldValue{}; },                            \
+        .open = [](void* object) { return Record{type, table, &Unwatched(static_cast<Class*>(object)->member)}; } \
     }
 
 template <class T>
@@ -32,6 +32,16 @@ constexpr std::string_view TypeNameOf() {
     if (std::is_same_v<T, Kiln::Color>) return "Color";
     if (std::is_same_v<T, Kiln::Vector3>) return "Vector3";
     return std::is_enum_v<T> ? "enum" : "object";
+}
+
+/// What a field holds, for an editor that writes through its address and asks for the redraw itself.
+template <class T>
+T& Unwatched(T& field) {
+    return field;
+}
+template <class T>
+T& Unwatched(Kiln::Watched<T>& field) {
+    return field.Unwatched();
 }
 
 /// For state that the class keeps up to date by itself.

@@ -48,7 +48,7 @@ const std::shared_ptr<Texture>& Darkness() {
 }
 
 void SetGlobal(const char* name, UniformValue value) {
-    RenderSettings::Get().globals[name] = std::move(value);
+    RenderSettings::Get().globals.Modify([&](Uniforms& globals) { globals[name] = std::move(value); });
 }
 
 /// True when all eight corners lie beyond one side of the view.
@@ -78,7 +78,7 @@ void CameraPass::Run() {
         m_Camera.m_ClearMode == Camera::ClearMode::Sky || m_Camera.m_ClearMode == Camera::ClearMode::SolidColor;
     const bool draft = !target && clears && IsDraft();
     const int samples = target             ? target->TargetOptions().samples
-                        : clears && !draft ? QualitySettings::Get().antiAliasing
+                        : clears && !draft ? QualitySettings::Get().antiAliasing.Get()
                                            : 1;
     // The screen has no samples of its own, and effects need the picture as a texture.
     const bool indirect = !effects.empty() || (!target && samples > 1);
@@ -120,21 +120,22 @@ void CameraPass::SetLightValues() {
     const Light* light = RenderLists::Get().m_Light;
     if (light && !light->IsActiveAndEnabled()) light = nullptr;
     const QualityLevel& level = QualitySettings::Get().CurrentLevel();
-    const float strength = light && light->m_CastsShadows && level.shadowMapSize > 0 ? light->m_ShadowStrength : 0;
+    const float strength =
+        light && light->m_CastsShadows && level.shadowMapSize > 0 ? light->m_ShadowStrength.Get() : 0;
     if (!s_ShadowMap->Depth()) s_ShadowMap->Update({}, {}, 1);  // shaders need a map to sample even without shadows
     if (strength > 0 && !m_Renderers.empty())
         s_ShadowMap->Update(m_Renderers, light->Transform().Rotation(), level.shadowMapSize);
 
     const Vector3 toLight = light ? -light->Transform().Forward() : kUp;
-    const Vector3 lightColor = light ? light->m_Color.Linear().Rgb() * light->m_Intensity : Vector3{};
+    const Vector3 lightColor = light ? light->m_Color->Linear().Rgb() * light->m_Intensity.Get() : Vector3{};
     SetGlobal("_ToLight", toLight);
     SetGlobal("_LightColor", lightColor);
     SetGlobal("_ShadowMap", s_ShadowMap->Depth());
     const float texel = s_ShadowMap->TexelSize();
-    const Vector3 lift = light ? -light->Transform().Forward() * light->m_ShadowBias * texel : Vector3{};
+    const Vector3 lift = light ? -light->Transform().Forward() * light->m_ShadowBias.Get() * texel : Vector3{};
     SetGlobal("_WorldToShadow", s_ShadowMap->WorldToMap() * Compose(lift, {}, Vector3{1}));
     const float softness = level.softShadows ? 1 / static_cast<float>(s_ShadowMap->Depth()->Width()) : 0;
-    SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias : 1), softness});
+    SetGlobal("_Shadow", Vector3{strength, texel * (light ? light->m_ShadowNormalBias.Get() : 1), softness});
     const std::shared_ptr<Texture>& environment = RenderSettings::Get().environment;
     SetGlobal("_Environment", environment ? environment : Darkness());
     SetGlobal("_KeyLight", environment ? lightColor * ImageLighting::KeyLightFactor(environment, toLight) : lightColor);
@@ -160,7 +161,7 @@ void CameraPass::DrawBackground() {
         const Program& program = sky->Apply();
         program.Set(RenderSettings::Get().globals);
         // A sky may be staged for the viewer, but the faces of a probe must fit together.
-        program.Set("_IsBackdrop", m_Camera.m_ViewOverride ? 0.0F : 1.0F);
+        program.Set("_IsBackdrop", m_Camera.m_ViewOverride->has_value() ? 0.0F : 1.0F);
         Graphics::DrawFullScreen();
     } else {
         Graphics::Clear(m_Camera.m_Background);
@@ -196,7 +197,7 @@ void CameraPass::DrawDebugLines() const {
 }
 
 void CameraPass::ApplyEffects(std::shared_ptr<RenderTexture> picture, const std::vector<ImageEffect*>& effects) {
-    RenderTexture* target = m_Camera.m_Target.get();
+    RenderTexture* target = m_Camera.m_Target.Get().get();
     const bool fillsTarget = picture->Size() == Graphics::SizeOf(target);
     if (std::ranges::any_of(effects, [&](const ImageEffect* effect) { return effect->NeedsDepth(picture->Size()); }))
         SetGlobal("_CameraDepthTexture", picture->ResolveDepth());
@@ -209,7 +210,7 @@ void CameraPass::ApplyEffects(std::shared_ptr<RenderTexture> picture, const std:
         picture = next;
     }
     if (picture) Graphics::Blit(picture, target, m_Camera.PixelRect());
-    RenderSettings::Get().globals.erase("_CameraDepthTexture");
+    RenderSettings::Get().globals.Modify([](Uniforms& globals) { globals.erase("_CameraDepthTexture"); });
 }
 
 }  // namespace Kiln

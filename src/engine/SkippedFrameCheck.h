@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/platform/Bitmap.h"
+
+namespace Kiln {
+
+/// Guards the decision to skip a frame, for tests: a frame drawn although nothing changed since the last drawn one,
+/// or drawn only to be checked where the loop would have skipped it, must look like the last drawn one. A difference
+/// is a change that asked for no frame, which a user would have seen as a stale picture.
+class SkippedFrameCheck {
+public:
+    struct Mismatch {
+        uint64_t frame;
+        /// Of any channel of any pixel, from 0 to 255.
+        int largestDifference;
+        Bitmap lastDrawn;
+        Bitmap fresh;
+    };
+    using Report = std::function<void(const Mismatch&)>;
+    /// `read` reads back what the frame drew; the screen by default.
+    explicit SkippedFrameCheck(Report report, std::function<Bitmap()> read = nullptr);
+
+    /// Whether a frame shows something new: its canvases or overlay were `painted` anew, or more was asked for since
+    /// the last drawn frame than was left out.
+    bool Changed(bool painted, uint64_t requests) const { return painted || requests > m_LeftOut; }
+    void LeaveOut(uint64_t requests) { m_LeftOut += requests; }
+    /// After a frame is drawn and before it is shown. It is compared when nothing had changed since the last drawn one,
+    /// and kept as the picture on screen.
+    void Drawn(bool changed);
+    /// Whether to draw a frame that is skipped, to compare it. Drawing each would cost too much, and a missed change
+    /// stays on screen until the next drawn frame, so the first, second, fourth, eighth and so on after a drawn one
+    /// are.
+    bool ChecksSkipped();
+    /// After a frame is drawn only to be compared.
+    void Compare();
+
+private:
+    void Compare(const Bitmap& fresh);
+
+    Report m_Report;
+    std::function<Bitmap()> m_Read;
+    Bitmap m_LastDrawn;
+    uint64_t m_Skipped = 0;  ///< Since the last drawn frame
+    uint64_t m_LeftOut = 0;  ///< Of the requests since the last drawn frame
+};
+
+}  // namespace Kiln
