@@ -79,12 +79,14 @@ void Application::Step(Drawing drawing) {
     Layout::ForceUpdate();
     Gui::System::Paint();
 
+    // The cameras' picture is kept, so a frame that changes only what covers it draws only that.
+    m_Drawing = drawing;
+    m_CamerasDrawn = false;
     bool draws = false;
     if (drawing != Drawing::Off) {
         const bool canvasesChanged = CanvasSystem::Prepare();
-        const bool changed = canvasesChanged || SceneDigest() != m_Drawn.scene ||
-                             Gui::System::Painted() != m_Drawn.overlay || Redraw::Pending(m_Drawn.version);
-        draws = drawing == Drawing::On || changed;
+        draws = drawing == Drawing::On || canvasesChanged || AreCamerasStale() ||
+                Gui::System::Painted() != m_Drawn.overlay;
     }
     const double start = Time::Real();
     if (draws) DrawScreen();
@@ -97,19 +99,32 @@ void Application::Step(Drawing drawing) {
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, !shown);
+    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrawn || !shown, !shown);
     m_InFrame = false;
     world.FinishFrame();
 }
 
+bool Application::AreCamerasStale() const {
+    return Redraw::Pending(m_Drawn.version) || SceneDigest() != m_Drawn.scene;
+}
+
 void Application::DrawScreen() {
-    m_Drawn = {.version = Redraw::Version(), .scene = SceneDigest(), .overlay = Gui::System::Painted()};
+    // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
+    const bool fresh = m_Drawing == Drawing::On || AreCamerasStale() || CanvasSystem::IsAnyDrawnByCamera();
+    if (fresh || !RenderSystem::ShowCameras()) DrawCameras();
+    m_Drawn.overlay = Gui::System::Painted();
+    CanvasSystem::Render();
+    Gui::Render(m_Drawn.overlay);
+    m_ScreenDrawn = true;
+}
+
+void Application::DrawCameras() {
+    m_Drawn.version = Redraw::Version();
+    m_Drawn.scene = SceneDigest();
     Redraw::BeginDrawing();
     RenderSystem::RenderCameras();
-    CanvasSystem::Render();
-    Gui::Render(Gui::System::Painted());
     Redraw::EndDrawing();
-    m_ScreenDrawn = true;
+    m_CamerasDrawn = true;
 }
 
 void Application::SetPaused(bool paused) {

@@ -33,10 +33,13 @@ public:
 
 private:
     double FrameSeconds() const;
-    /// Cameras, canvases and the overlay, into the back buffer.
+    /// Whether something that the cameras show has changed since they last drew.
+    bool AreCamerasStale() const;
+    /// The cameras' picture, drawn afresh or as kept, and the canvases and the overlay over it, into the back buffer.
     void DrawScreen();
+    void DrawCameras();
 
-    /// What the last drawn frame showed.
+    /// What the last drawn frame showed: the cameras' picture by the redraw count and the digest, and the overlay.
     struct Drawn {
         uint64_t version = 0;
         uint64_t scene = 0;
@@ -45,6 +48,8 @@ private:
 
     Window m_Window;
     Drawn m_Drawn;
+    Drawing m_Drawing = Drawing::AsNeeded;  // that of the frame under way
+    bool m_CamerasDrawn = false;            // in the frame under way
     bool m_Drew = false;
     bool m_InFrame = false;
     bool m_ScreenDrawn = false;

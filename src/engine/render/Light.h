@@ -8,6 +8,7 @@ namespace Kiln {
 /// The directional light, shining along its object's +z. The one enabled last lights the scene.
 class Light : public Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     Color m_Color = Colors::kWhite;
     float m_Intensity = 1;
     /// 0 casts no shadow.

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Redraw.h"
@@ -16,6 +17,10 @@ void SceneObject::SetLayer(int layer) {
     if (std::exchange(m_Layer, layer) == layer) return;
     RequestRedraw();
     Notify(&Component::OnLayerChanged);
+}
+
+bool SceneObject::IsInPicture() const {
+    return std::ranges::any_of(m_Components, [](const auto& component) { return component->ShowsInPicture(); });
 }
 
 void SceneObject::SetActive(bool active) {
