@@ -14,6 +14,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneDigest.h"
@@ -85,14 +86,15 @@ void Application::Step(Drawing drawing) {
     bool draws = false;
     if (drawing != Drawing::Off) {
         const bool canvasesChanged = CanvasSystem::Prepare();
-        draws = drawing == Drawing::On || canvasesChanged || AreCamerasStale() ||
-                Gui::System::Painted() != m_Drawn.overlay;
+        draws =
+            drawing == Drawing::On || canvasesChanged || AreCamerasStale() || Gui::System::Painted() != m_Drawn.overlay;
     }
     const double start = Time::Real();
     if (draws) DrawScreen();
     world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
-    const bool shown = m_ScreenDrawn;
-    if (drawing != Drawing::Off || shown) RenderSystem::FinishFrame(shown);
+    if (drawing != Drawing::Off || m_ScreenDrawn) RenderSystem::FinishFrame(m_ScreenDrawn);
+    const bool shown = m_ScreenDrawn && !Graphics::IsFrameKeptOffScreen();
+    if (m_ScreenDrawn && !shown) RequestRedraw();  // the picture kept is the capture's
     if (shown) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
         m_Drew = true;

@@ -54,8 +54,8 @@ bool FramerateOverlay::Sample() {
     // The figures are of the frames shown, one after another: a frame that nothing asked for, or the first one shown
     // after such a rest, is no sample. The interval ends on time all the same, so the text and its clock move on.
     if (const float delta = Kiln::Redraw::LastShownFrameSeconds(); delta > 0) {
-        m_Interval = {std::max(m_Interval.longest, delta), std::min(m_Interval.shortest, delta),
-                      m_Interval.sum + delta, m_Interval.frames + 1};
+        m_Interval = {std::max(m_Interval.longest, delta), std::min(m_Interval.shortest, delta), m_Interval.sum + delta,
+                      m_Interval.frames + 1};
         m_LastSample = delta;
     }
     const double now = Kiln::Time::Real();
@@ -67,8 +67,8 @@ bool FramerateOverlay::Sample() {
     const float frameTime = Kiln::Time::Delta();
     m_DisplayString =
         fmt::format("{}Now: {:.2f}  Min: {:.2f}  Max: {:.2f}  Avg: {:.2f}  Delta: {:.4f} / {:.2f}   Time: {:.2f}",
-                    m_Variant.prefix, RateOf(sampled), RateOf(closed.longest), RateOf(closed.shortest),
-                    RateOf(average), frameTime, RateOf(frameTime), now);
+                    m_Variant.prefix, RateOf(sampled), RateOf(closed.longest), RateOf(closed.shortest), RateOf(average),
+                    frameTime, RateOf(frameTime), now);
     return true;
 }
 

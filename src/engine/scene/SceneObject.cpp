@@ -15,7 +15,7 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetLayer(int layer) {
     assert(layer >= 0 && layer < 32);
     if (std::exchange(m_Layer, layer) == layer) return;
-    RequestRedraw();
+    if (IsInPicture()) RequestRedraw();
     Notify(&Component::OnLayerChanged);
 }
 
