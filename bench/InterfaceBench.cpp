@@ -1,9 +1,9 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "Setups.h"
@@ -80,21 +80,27 @@ void InterfaceOnlyFrame(benchmark::State& state, Change change) {
     const Kiln::Vector2 studio = TestApp::CentreOf(TestApp::Shown("photo studio"));
     const auto renders = CountCameraRenders();
     std::vector<double> frames;
+    int cameraRenders = 0;
+    double alone = 0;  // with the panel shown, or the tint on
+    bool onHelp = false;
     for (auto _ : state) {
         if (change == Change::Fade) {
             TestApp::Press(help);
             PlayTimed(app, frames);
             TestApp::Release(help);
             for (int frame = 0; frame < 120 && !IsHelpShown(); ++frame) PlayTimed(app, frames);
+            cameraRenders = *renders;
+            if (alone == 0) alone = InterfaceAloneMilliseconds(app);
+            *renders = cameraRenders;
             app.TapOn("got it");
             app.Wait(1);
         } else {
-            HoverAt(frames.size() % 2 == 0 ? help : studio);
+            HoverAt(std::exchange(onHelp, !onHelp) ? studio : help);
             for (int frame = 0; frame < 10; ++frame) PlayTimed(app, frames);
         }
     }
-    const int cameraRenders = *renders;
-    Report(state, frames, InterfaceAloneMilliseconds(app), cameraRenders);
+    if (change == Change::Hover) cameraRenders = *renders;
+    Report(state, frames, alone > 0 ? alone : InterfaceAloneMilliseconds(app), cameraRenders);
 }
 BENCHMARK_CAPTURE(InterfaceOnlyFrame, fade, Change::Fade)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(InterfaceOnlyFrame, hover, Change::Hover)->Iterations(40)->Unit(benchmark::kMillisecond);
@@ -124,17 +130,7 @@ void FadeDuration(benchmark::State& state) {
     std::vector<double> fades, taps;
     for (auto _ : state) {
         app.RunFor(0.5);
-        SDL_Event event{};
-        event.button = {.type = SDL_MOUSEBUTTONDOWN,
-                        .button = SDL_BUTTON_LEFT,
-                        .state = SDL_PRESSED,
-                        .clicks = 1,
-                        .x = static_cast<int>(help.x),
-                        .y = 720 - static_cast<int>(help.y)};
-        SDL_PushEvent(&event);
-        event.button.type = SDL_MOUSEBUTTONUP;
-        event.button.state = SDL_RELEASED;
-        SDL_PushEvent(&event);
+        PushClick(help);
         const Clock::time_point tapped = Clock::now();
         std::optional<Clock::time_point> begun;
         app.RunFor(20, [&] {

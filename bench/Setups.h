@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include "editor/project/TrophyProject.h"
 #include "engine/platform/Files.h"
 #include "submission/competition/CompetitionInfo.h"
@@ -34,6 +36,22 @@ struct DesignAtRest : DesignerApp {
         Play(30);
     }
 };
+
+/// A click of the left button into the window's queue, as the window would get it, at a point from the bottom left of a
+/// screen of that height. Any thread may push it.
+inline void PushClick(Kiln::Vector2 point, int screenHeight = 720) {
+    SDL_Event event{};
+    event.button = {.type = SDL_MOUSEBUTTONDOWN,
+                    .button = SDL_BUTTON_LEFT,
+                    .state = SDL_PRESSED,
+                    .clicks = 1,
+                    .x = static_cast<int>(point.x),
+                    .y = screenHeight - static_cast<int>(point.y)};
+    SDL_PushEvent(&event);
+    event.button.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
 
 /// Tapping as a user would, and waiting for the fades.
 inline void TapAndWait(TestApp& app, const std::string& name) {

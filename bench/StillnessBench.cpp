@@ -146,18 +146,8 @@ void ClickToScreen(benchmark::State& state, Click click) {
         std::atomic<bool> isPushed = false;
         std::thread clicker([&, wait = std::uniform_int_distribution(100, 300)(random)] {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-            SDL_Event event{};
-            event.button = {.type = SDL_MOUSEBUTTONDOWN,
-                            .button = SDL_BUTTON_LEFT,
-                            .state = SDL_PRESSED,
-                            .clicks = 1,
-                            .x = static_cast<int>(point.x),
-                            .y = 720 - static_cast<int>(point.y)};
             pushed = Clock::now();
-            SDL_PushEvent(&event);
-            event.button.type = SDL_MOUSEBUTTONUP;
-            event.button.state = SDL_RELEASED;
-            SDL_PushEvent(&event);
+            PushClick(point);
             isPushed = true;
         });
         const std::size_t before = DesignerApp::Atoms().size();
