@@ -12,8 +12,9 @@ namespace Kiln {
 /// callbacks run, every object is destroyed and every `Static` is reset.
 class Application {
 public:
-    /// A frame is drawn `AsNeeded` when it would show something new, and can be drawn regardless. `Off` spares the
-    /// drawing where nobody would look at it; what measures frames still takes it as drawn.
+    /// A frame is drawn `AsNeeded` when it would show something new, and can be drawn regardless, `On`, with the
+    /// cameras' picture drawn afresh. `Off` spares the drawing where nobody would look at it; what measures frames
+    /// still takes it as drawn.
     enum class Drawing { AsNeeded, On, Off };
 
     /// Throws `std::runtime_error` when there is no display or no usable GL.
