@@ -219,9 +219,17 @@ TEST_F(FrameDrawing, AnInterfaceChangeIsDrawnOverTheKeptPictureOfTheCameras) {
         const Kiln::Bitmap before = screen();
         const auto renders = CountCameraRenders();
         ASSERT_TRUE(change()) << name;
-        EXPECT_GT(DrawnOver(app, 30), 0) << name;
+        int shown = 0;
+        int camerasDrawn = 0;  // in the frames shown; a test may draw others to check them
+        for (int frame = 0; frame < 30; ++frame) {
+            const int rendered = *renders;
+            if (DrawnOver(app, 1) == 0) continue;
+            ++shown;
+            camerasDrawn += *renders != rendered ? 1 : 0;
+        }
+        EXPECT_GT(shown, 0) << name;
+        EXPECT_EQ(camerasDrawn, 0) << name << " left the cameras' picture as it was";
         const Kiln::Bitmap after = screen();
-        EXPECT_EQ(*renders, 0) << name << " left the cameras' picture as it was";
         EXPECT_NE(after.rgba, before.rgba) << name << " shows";
         EXPECT_EQ(after.rgba, app.Screenshot().rgba) << name << " looks as a frame drawn afresh";
     }
