@@ -5,8 +5,14 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "Setups.h"
 #include "Timing.h"
 #include "editor/project/TrophyProject.h"
 #include "engine/core/Redraw.h"
@@ -83,6 +89,39 @@ void StillGallery(benchmark::State& state) {
 }
 BENCHMARK(StillGallery)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A focused text field of the submission wizard, whose caret blinks, over a design of 4,096 shapes.
+void StillWizard(benchmark::State& state) {
+    WizardAtAField wizard{kShapes};
+    MeasureStillness(state, wizard.app);
+}
+BENCHMARK(StillWizard)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A loopback port that nothing listens on.
+int ClosedPort() {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        std::abort();
+    close(listener);
+    return ntohs(address.sin_port);
+}
+
+/// A still designer of 4,096 shapes whose competition server cannot be reached, asked once a second rather than every
+/// 30 s, so that the time at rest holds ten failed checks.
+void StillDesignerPollingAnUnreachableServer(benchmark::State& state) {
+    const std::string configuration = fmt::format(R"({{"competitionServer": "http://127.0.0.1:{}"}})", ClosedPort());
+    DesignAtRest app{kShapes, configuration};
+    auto& status = *Tarvanic::Orivale::Network::CompetitionInfo::Instance();
+    status.CancelTimer("CheckForCompetitionInfo");
+    status.StartRepeatingTimer("CheckForCompetitionInfo", 1, 1, [&status] { status.CheckForCompetitionInfo(); });
+    const int failures = app.CountLogged("CompetitionInfo: Generic_Fail");
+    MeasureStillness(state, app);
+    state.counters["failed_checks"] = app.CountLogged("CompetitionInfo: Generic_Fail") - failures;
+}
+BENCHMARK(StillDesignerPollingAnUnreachableServer)->Iterations(1)->Unit(benchmark::kSecond);
+
 enum class Click { OnGround, OnButton };
 
 /// From a click pushed into the window's queue while the program's own loop rests to the end of the frame that shows
@@ -91,7 +130,7 @@ enum class Click { OnGround, OnButton };
 /// period. Target: the latency, less the wait for a double click, within one period plus the cost of a frame.
 void ClickToScreen(benchmark::State& state, Click click) {
     using Clock = std::chrono::steady_clock;
-    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    DesignAtRest app{kShapes - 64};  // room for the shapes that the clicks add
     app.RunFor(kSettleSeconds);
     std::mt19937 random(1);
     std::vector<double> latencies;
@@ -107,18 +146,8 @@ void ClickToScreen(benchmark::State& state, Click click) {
         std::atomic<bool> isPushed = false;
         std::thread clicker([&, wait = std::uniform_int_distribution(100, 300)(random)] {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-            SDL_Event event{};
-            event.button = {.type = SDL_MOUSEBUTTONDOWN,
-                            .button = SDL_BUTTON_LEFT,
-                            .state = SDL_PRESSED,
-                            .clicks = 1,
-                            .x = static_cast<int>(point.x),
-                            .y = 720 - static_cast<int>(point.y)};
             pushed = Clock::now();
-            SDL_PushEvent(&event);
-            event.button.type = SDL_MOUSEBUTTONUP;
-            event.button.state = SDL_RELEASED;
-            SDL_PushEvent(&event);
+            PushClick(point);
             isPushed = true;
         });
         const std::size_t before = DesignerApp::Atoms().size();
@@ -138,6 +167,8 @@ void ClickToScreen(benchmark::State& state, Click click) {
             app.Wait(1);
         }
     }
+    // The frame that the program draws at rest, at full quality: the cameras' picture and the interface over it.
+    app.WaitForCamera();
     std::vector<double> frames;
     for (int i = 0; i < 20; ++i) {
         frames.push_back(Milliseconds([&] {

@@ -14,6 +14,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
@@ -78,11 +79,14 @@ void Application::Step(Drawing drawing) {
     Layout::ForceUpdate();
     Gui::System::Paint();
 
+    // The cameras' picture is kept, so a frame that changes only what covers it draws only that.
+    m_Drawing = drawing;
+    m_CamerasDrawn = false;
     bool draws = false;
     bool changed = true;  // for the check
     if (drawing != Drawing::Off) {
         const bool painted = CanvasSystem::Prepare() || Gui::System::Painted() != m_Drawn.overlay;
-        draws = drawing == Drawing::On || painted || Redraw::Pending(m_Drawn.version);
+        draws = drawing == Drawing::On || painted || AreCamerasStale();
         if (m_SkippedFrameCheck) changed = m_SkippedFrameCheck->Changed(painted, Redraw::Version() - m_Drawn.version);
     }
     const double start = Time::Real();
@@ -90,28 +94,41 @@ void Application::Step(Drawing drawing) {
     if (!draws && drawing == Drawing::AsNeeded && m_SkippedFrameCheck && m_SkippedFrameCheck->ChecksSkipped())
         CheckSkippedFrame();
     world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
-    const bool shown = m_ScreenDrawn;
+    if (drawing != Drawing::Off || m_ScreenDrawn) RenderSystem::FinishFrame(m_ScreenDrawn);
+    const bool shown = m_ScreenDrawn && !Graphics::IsFrameKeptOffScreen();
+    if (m_ScreenDrawn && !shown) RequestRedraw();  // the picture kept is the capture's
     if (shown && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(changed);
-    if (drawing != Drawing::Off || shown) RenderSystem::FinishFrame(shown);
     if (shown) {
         m_Window.Present(QualitySettings::Get().vSyncCount);
         m_Drew = true;
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, !shown);
+    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrawn || !shown, !shown);
     m_InFrame = false;
     world.FinishFrame();
 }
 
+bool Application::AreCamerasStale() const {
+    return Redraw::Pending(m_Drawn.version);
+}
+
 void Application::DrawScreen() {
-    m_Drawn = {.version = Redraw::Version(), .overlay = Gui::System::Painted()};
+    // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
+    const bool fresh = m_Drawing == Drawing::On || AreCamerasStale() || CanvasSystem::IsAnyDrawnByCamera();
+    if (fresh || !RenderSystem::ShowCameras()) DrawCameras();
+    m_Drawn.overlay = Gui::System::Painted();
+    CanvasSystem::Render();
+    Gui::Render(m_Drawn.overlay);
+    m_ScreenDrawn = true;
+}
+
+void Application::DrawCameras() {
+    m_Drawn.version = Redraw::Version();
     Redraw::BeginDrawing();
     RenderSystem::RenderCameras();
-    CanvasSystem::Render();
-    Gui::Render(Gui::System::Painted());
     Redraw::EndDrawing();
-    m_ScreenDrawn = true;
+    m_CamerasDrawn = true;
 }
 
 void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
@@ -123,7 +140,9 @@ void Application::LeaveOutOfCheck(uint64_t requests) {
 }
 
 void Application::CheckSkippedFrame() {
+    const Drawing drawing = std::exchange(m_Drawing, Drawing::On);  // the cameras' picture too, drawn afresh
     DrawScreen();
+    m_Drawing = drawing;
     m_SkippedFrameCheck->Compare();
     m_ScreenDrawn = false;
     m_Drawn.version = Redraw::Version();  // a frame that is skipped asks for nothing by being drawn

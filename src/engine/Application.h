@@ -14,8 +14,9 @@ namespace Kiln {
 /// callbacks run, every object is destroyed and every `Static` is reset.
 class Application {
 public:
-    /// A frame is drawn `AsNeeded` when it would show something new, and can be drawn regardless. `Off` spares the
-    /// drawing where nobody would look at it; what measures frames still takes it as drawn.
+    /// A frame is drawn `AsNeeded` when it would show something new, and can be drawn regardless, `On`, with the
+    /// cameras' picture drawn afresh. `Off` spares the drawing where nobody would look at it; what measures frames
+    /// still takes it as drawn.
     enum class Drawing { AsNeeded, On, Off };
 
     /// Throws `std::runtime_error` when there is no display or no usable GL.
@@ -41,12 +42,15 @@ public:
 
 private:
     double FrameSeconds() const;
-    /// Cameras, canvases and the overlay, into the back buffer.
+    /// Whether something that the cameras show has changed since they last drew.
+    bool AreCamerasStale() const;
+    /// The cameras' picture, drawn afresh or as kept, and the canvases and the overlay over it, into the back buffer.
     void DrawScreen();
+    void DrawCameras();
     /// Draws a frame that is not to be shown, for the check.
     void CheckSkippedFrame();
 
-    /// What the last drawn frame showed.
+    /// What the last drawn frame showed: the cameras' picture by the redraw count and the digest, and the overlay.
     struct Drawn {
         uint64_t version = 0;
         Gui::DisplayList overlay;
@@ -54,6 +58,8 @@ private:
 
     Window m_Window;
     Drawn m_Drawn;
+    Drawing m_Drawing = Drawing::AsNeeded;  // that of the frame under way
+    bool m_CamerasDrawn = false;            // in the frame under way
     std::optional<SkippedFrameCheck> m_SkippedFrameCheck;
     bool m_Drew = false;
     bool m_InFrame = false;

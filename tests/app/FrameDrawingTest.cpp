@@ -1,16 +1,23 @@
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "devtools/panels/DevPanelSystemManager.h"
+#include "devtools/widgets/FramerateOverlay.h"
+#include "editor/project/AppModeController.h"
+#include "editor/project/TrophyProject.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Redraw.h"
+#include "engine/input/Input.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Routine.h"
+#include "presentation/capture/ScreenShotManager.h"
 #include "presentation/effects/HBAO.h"
 #include "presentation/effects/TiltShiftEffect.h"
 #include "presentation/effects/controllers/IFXX_ColorGrading.h"
@@ -26,6 +33,7 @@ using namespace testing;
 using namespace Orivale3D::DesignStudio::IFX;
 using Tarvanic::Orivale::TimeLapse::TimeLapseManager;
 using Tarvanic::Orivale::TimeLapse::TimeLapsePlayer;
+using TarvanicStudios::Features::IMGUISupport::IMGUIWidgets_InstanceFramerate;
 
 /// Frames that the program would draw over this many frames.
 int DrawnOver(TestApp& app, int frames) {
@@ -51,6 +59,13 @@ void PlayTap(TestApp& app, Kiln::Vector2 position) {
     app.Play();
     TestApp::Release(position);
     app.Play();
+}
+
+/// Counts the renders of the main camera. Shared, since the subscription lasts until the app quits.
+std::shared_ptr<int> CountCameraRenders() {
+    auto renders = std::make_shared<int>(0);
+    Kiln::Camera::Main()->Rendered.Subscribe(*Kiln::Camera::Main(), [renders] { ++*renders; });
+    return renders;
 }
 
 struct FrameDrawing : Test {
@@ -222,6 +237,119 @@ TEST_F(FrameDrawing, ACaptureOrAReadBackWhileNothingMovesComesOutRight) {
         EXPECT_EQ(taken.rgba, app.Screenshot().rgba) << name << " is the same as a frame drawn afresh";
         EXPECT_TRUE(std::ranges::any_of(taken.rgba, [](std::uint8_t channel) { return channel > 40; })) << name;
     }
+}
+
+TEST_F(FrameDrawing, AnInterfaceChangeIsDrawnOverTheKeptPictureOfTheCameras) {
+    app.BuildBranchingDesign(200);
+    ASSERT_TRUE(app.Find<Tarvanic::Orivale::TrophyProject>().SaveTrophy("saved", false));  // the help would save it
+    auto& reader = Kiln::CreateObject("Reader").AddComponent<ScreenReader>();
+    const auto screen = [&] {
+        reader.StartRoutine(reader.ReadAtTheEndOfTheFrame());
+        app.Play();
+        return reader.read;
+    };
+    const Kiln::Vector2 help = TestApp::CentreOf(TestApp::Shown("help"));
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"a hover tint",
+         [&] {
+             Kiln::Input::Post({.type = Kiln::InputEvent::Type::PointerMove, .isMouse = true, .position = help});
+             return true;
+         }},
+        {"a panel's fade",
+         [&] {
+             PlayTap(app, help);
+             return Kiln::FindByName("Quick Help") != nullptr;
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        Settle();
+        const Kiln::Bitmap before = screen();
+        const auto renders = CountCameraRenders();
+        ASSERT_TRUE(change()) << name;
+        int shown = 0;
+        int camerasDrawn = 0;  // in the frames shown; a test may draw others to check them
+        for (int frame = 0; frame < 30; ++frame) {
+            const int rendered = *renders;
+            if (DrawnOver(app, 1) == 0) continue;
+            ++shown;
+            camerasDrawn += *renders != rendered ? 1 : 0;
+        }
+        EXPECT_GT(shown, 0) << name;
+        EXPECT_EQ(camerasDrawn, 0) << name << " left the cameras' picture as it was";
+        const Kiln::Bitmap after = screen();
+        EXPECT_NE(after.rgba, before.rgba) << name << " shows";
+        EXPECT_EQ(after.rgba, app.Screenshot().rgba) << name << " looks as a frame drawn afresh";
+    }
+}
+
+TEST_F(FrameDrawing, ComponentsThatDrawNothingComeAndGoWithoutAFrame) {
+    Settle();
+    Kiln::SceneObject& object = Kiln::CreateObject("Helper");
+    auto& helper = object.AddComponent<ScreenReader>();
+    EXPECT_EQ(DrawnOver(app, 2), 0) << "added";
+    helper.SetEnabled(false);
+    EXPECT_EQ(DrawnOver(app, 2), 0) << "disabled";
+    helper.SetEnabled(true);
+    object.Transform().SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(DrawnOver(app, 2), 0) << "enabled and moved";
+    Kiln::Destroy(object);
+    EXPECT_EQ(DrawnOver(app, 2), 0) << "destroyed";
+
+    // What the cameras show asks for its frame.
+    auto& lamp = Kiln::CreateObject("Lamp").AddComponent<Kiln::Light>();
+    Settle();
+    const auto renders = CountCameraRenders();
+    lamp.SetEnabled(false);
+    EXPECT_GT(DrawnOver(app, 2), 0) << "a light that is switched off";
+    EXPECT_GT(*renders, 0);
+}
+
+TEST_F(FrameDrawing, AShareShotIsNeverShown) {
+    app.BuildBranchingDesign(20);
+    app.Settings().AppendOrivaleWaterMark = true;
+    app.Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForPhotoStudio();
+    Settle();
+    Kiln::SceneObject* watermark = app.Find<ScreenShotManager>().m_SocialMediaOverlayArray.at(0);
+    ASSERT_NE(watermark, nullptr);
+    auto& camera = *watermark->GetComponent<Kiln::Camera>();
+    const auto staged = std::make_shared<bool>(false);
+    camera.Rendered.Subscribe(camera, [staged] { *staged = true; });
+    PlayTap(app, TestApp::CentreOf(TestApp::Shown("share")));
+    int frames = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        *staged = false;
+        const bool shown = DrawnOver(app, 1) > 0;
+        frames += *staged ? 1 : 0;
+        EXPECT_FALSE(shown && *staged) << "frame " << frame << " showed the picture staged for the share";
+    }
+    EXPECT_GT(frames, 0) << "the share was taken";
+}
+
+TEST_F(FrameDrawing, TheFrameRateOverlayReadsTheRateOfFramesShownAndItsClockMovesEachSecond) {
+    Settle();
+    IMGUIWidgets_InstanceFramerate& overlay = *IMGUIWidgets_InstanceFramerate::Instance();
+    overlay.SetEnabled(true);
+    app.m_FrameSeconds = 1.0 / 60;
+    app.Step(150);  // drawn one after another
+    EXPECT_THAT(overlay.DisplayString(),
+                StartsWith("Now: 60.00  Min: 60.00  Max: 60.00  Avg: 60.00  Delta: 0.0167 / 60.00   Time: "));
+
+    // At rest it asks for a frame of its own as each second ends, and the first frame after the rest is no sample.
+    const auto clock = [](const std::string& text) { return std::stod(text.substr(text.rfind(' ') + 1)); };
+    std::vector<std::string> texts{overlay.DisplayString()};
+    int drawn = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        drawn += DrawnOver(app, 1);
+        if (overlay.DisplayString() != texts.back()) texts.push_back(overlay.DisplayString());
+    }
+    ASSERT_GE(texts.size(), 4U);
+    EXPECT_LE(drawn, static_cast<int>(texts.size())) << "a frame for each new text, and no more";
+    for (std::size_t i = 2; i < texts.size(); ++i) {
+        EXPECT_NEAR(clock(texts[i]) - clock(texts[i - 1]), 1, 0.1) << texts[i];
+        EXPECT_THAT(texts[i], StartsWith("Now: 0.00  Min: 0.00  Max: 0.00  Avg: 0.00"));
+    }
+    app.Step(150);
+    EXPECT_THAT(overlay.DisplayString(), StartsWith("Now: 60.00  Min: 60.00  Max: 60.00  Avg: 60.00"));
 }
 
 }  // namespace

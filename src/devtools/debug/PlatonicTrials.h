@@ -16,6 +16,7 @@ class AtomManager;
 /// On a camera: places a few shapes, and outlines the triangles of the first one's collision mesh.
 class PrimitiveHighlightTest : public Kiln::Component {
 public:
+    bool ShowsInPicture() const override { return true; }  // draws over the camera's picture
     Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomManager> _componentAtomManager;
     Tarvanic::Orivale::Primitives::PlatonicTypes m_AtomType =
         Tarvanic::Orivale::Primitives::PlatonicTypes::HexahedronSolid;

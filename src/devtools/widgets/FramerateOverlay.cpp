@@ -51,19 +51,24 @@ Kiln::Routine FramerateOverlay::FrameUpdate() {
 }
 
 bool FramerateOverlay::Sample() {
-    // Only a drawn frame is a sample, and it costs what drawing it took; an interval without one waits for one.
-    if (!Kiln::Redraw::LastFrameDrawn()) return false;
-    const auto delta = static_cast<float>(Kiln::Redraw::LastDrawSeconds());
-    m_Interval = {std::max(m_Interval.longest, delta), std::min(m_Interval.shortest, delta), m_Interval.sum + delta,
-                  m_Interval.frames + 1};
+    // The figures are of the frames shown, one after another: a frame that nothing asked for, or the first one shown
+    // after such a rest, is no sample. The interval ends on time all the same, so the text and its clock move on.
+    if (const float delta = Kiln::Redraw::LastShownFrameSeconds(); delta > 0) {
+        m_Interval = {std::max(m_Interval.longest, delta), std::min(m_Interval.shortest, delta), m_Interval.sum + delta,
+                      m_Interval.frames + 1};
+        m_LastSample = delta;
+    }
     const double now = Kiln::Time::Real();
     if (m_Variant.closesOnTime ? now < m_NextTime : now <= m_NextTime) return false;
 
     const Interval closed = std::exchange(m_Interval, {});
+    const float sampled = closed.frames > 0 ? m_LastSample : 0;
+    const float average = closed.frames > 0 ? closed.sum / static_cast<float>(closed.frames) : 0;
+    const float frameTime = Kiln::Time::Delta();
     m_DisplayString =
         fmt::format("{}Now: {:.2f}  Min: {:.2f}  Max: {:.2f}  Avg: {:.2f}  Delta: {:.4f} / {:.2f}   Time: {:.2f}",
-                    m_Variant.prefix, RateOf(delta), RateOf(closed.longest), RateOf(closed.shortest),
-                    RateOf(closed.sum / static_cast<float>(closed.frames)), delta, RateOf(delta), now);
+                    m_Variant.prefix, RateOf(sampled), RateOf(closed.longest), RateOf(closed.shortest), RateOf(average),
+                    frameTime, RateOf(frameTime), now);
     return true;
 }
 

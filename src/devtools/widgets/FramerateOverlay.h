@@ -49,6 +49,7 @@ private:
 
     Variant m_Variant;
     Interval m_Interval;
+    float m_LastSample = 0;
     double m_NextTime = 1;
     std::string m_DisplayString = "Initialising fps....";
     Kiln::Gui::Style m_StyleFrameRate;

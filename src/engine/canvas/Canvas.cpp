@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Redraw.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -20,6 +21,7 @@ Camera* Canvas::DrawingCamera() const {
 
 void Canvas::SetDrawingCamera(Camera* camera) {
     if (m_DrawingCamera) m_DrawingCamera->Rendered.Unsubscribe(*this);
+    if (m_DrawingCamera != camera) RequestRedraw();
     m_DrawingCamera = camera;
     if (camera)
         camera->Rendered.Subscribe(*this,

@@ -16,6 +16,7 @@ public:
     /// A root canvas with a camera is part of that camera's picture, on or off the screen, and takes no presses.
     Camera* DrawingCamera() const;
     void SetDrawingCamera(Camera* camera);
+    bool ShowsInPicture() const override { return DrawingCamera() != nullptr; }
 
     /// Higher is in front. A nested canvas keeps its place in the tree unless it overrides the sorting.
     int m_SortOrder = 0;

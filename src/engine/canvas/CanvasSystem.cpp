@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 
@@ -154,6 +155,13 @@ Graphic* HitTest(Vector2 screenPosition) {
         if (item->area.Contains(local) && item->graphic->IsHit(local)) return item->graphic;
     }
     return nullptr;
+}
+
+bool IsAnyDrawnByCamera() {
+    return std::ranges::any_of(Roots(), [](const Canvas* root) {
+        const Camera* camera = root->DrawingCamera();
+        return camera && camera->IsActiveAndEnabled();
+    });
 }
 
 std::vector<Canvas*> Roots() {

@@ -28,6 +28,8 @@ Graphic* HitTest(Vector2 screenPosition);
 
 /// The enabled canvases that have no rectangle above them.
 std::vector<Canvas*> Roots();
+/// Whether an enabled camera draws one of them into its picture.
+bool IsAnyDrawnByCamera();
 
 /// For `Canvas`.
 void Add(Canvas& canvas);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Static.h"
+#include "engine/core/Time.h"
 
 namespace Kiln {
 namespace {
@@ -13,8 +14,13 @@ struct State {
     uint64_t version = 1;
     bool drawing = false;
     uint64_t drawnFrames = 0;
-    bool drawn = false;  // the frame under way
+    // The frame under way, and the one before it.
+    bool shown = false;
+    bool drawn = false;
     double drawSeconds = 0;
+    float shownSeconds = 0;
+    bool lastFrameShown = false;
+    float lastShownSeconds = 0;
     bool lastFrameDrawn = false;
     double lastDrawSeconds = 0;
     std::function<void()> drawScreen;
@@ -45,11 +51,13 @@ void EndDrawing() {
     s_State->drawing = false;
 }
 
-void FrameDrawn(double drawSeconds, bool spared) {
+void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared) {
     State& state = *s_State;
     if (!spared) ++state.drawnFrames;
-    state.drawn = true;
-    state.drawSeconds = drawSeconds;
+    state.shown = true;
+    state.shownSeconds = state.lastFrameShown ? Time::Delta() : 0;
+    state.drawn = camerasDrawn;
+    state.drawSeconds = camerasDrawn ? drawSeconds : 0;
 }
 
 bool IsDrawing() {
@@ -68,6 +76,14 @@ uint64_t DrawnFrameCount() {
     return s_State->drawnFrames;
 }
 
+bool LastFrameShown() {
+    return s_State->lastFrameShown;
+}
+
+float LastShownFrameSeconds() {
+    return s_State->lastShownSeconds;
+}
+
 bool LastFrameDrawn() {
     return s_State->lastFrameDrawn;
 }
@@ -78,6 +94,8 @@ double LastDrawSeconds() {
 
 void BeginFrame() {
     State& state = *s_State;
+    state.lastShownSeconds = state.shown ? state.shownSeconds : 0;
+    state.lastFrameShown = std::exchange(state.shown, false);
     state.lastFrameDrawn = std::exchange(state.drawn, false);
     state.lastDrawSeconds = std::exchange(state.drawSeconds, 0);
 }

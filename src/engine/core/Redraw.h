@@ -23,9 +23,10 @@ bool Pending(uint64_t drawnVersion);
 /// frame then, so an effect that moves by itself asks for its frames from its update.
 void BeginDrawing();
 void EndDrawing();
-/// Once the frame is shown: `drawSeconds` is what drawing and showing it took. A frame whose drawing a test or tool
-/// spared is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does not count it.
-void FrameDrawn(double drawSeconds, bool spared = false);
+/// Once the frame is shown: `drawSeconds` is what drawing and showing it took, and `camerasDrawn` whether the cameras
+/// drew their picture afresh rather than showing the one kept from before. A frame whose drawing a test or tool spared
+/// is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does not count it.
+void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared = false);
 bool IsDrawing();
 
 /// For what reads the screen back: draws the frame under way now, unless it is drawn already or the loop would
@@ -34,9 +35,15 @@ void EnsureScreenDrawn();
 /// For the frame loop: what `EnsureScreenDrawn` calls.
 void SetScreenDrawer(std::function<void()> draw);
 
-/// Frames drawn since the run began.
+/// Frames shown since the run began.
 uint64_t DrawnFrameCount();
-/// Whether the frame before this one was drawn, and what drawing it took in seconds (0 if it was not drawn).
+/// Whether the frame before this one was shown, be it that the cameras drew it or only what covers their picture.
+bool LastFrameShown();
+/// The scaled frame time of the frame before this one, if it was shown and so was the frame before it; otherwise 0, so
+/// that the first frame shown after a rest is no sample of the rate at which frames are shown.
+float LastShownFrameSeconds();
+/// Whether the cameras drew their picture in the frame before this one, and what drawing that frame took in seconds
+/// (0 if they did not). What measures the cost of drawing takes only these frames.
 bool LastFrameDrawn();
 double LastDrawSeconds();
 /// For the frame loop, as each frame begins.

@@ -19,6 +19,7 @@ class Texture;
 /// Views the scene along its object's +z. Screen points are pixels from the bottom left of its target.
 class Camera : public Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
 
     static constexpr const char* kMainTag = "MainCamera";

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Redraw.h"
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/platform/Screen.h"
@@ -16,6 +17,8 @@
 
 namespace Kiln::Graphics {
 namespace {
+
+Static<int> s_OffScreenFrame{-1};
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -129,6 +132,14 @@ Bitmap ReadScreen() {
 void CaptureScreen(int factor, std::function<void(const Bitmap&)> done) {
     RenderLists::Get().m_Captures.push_back({factor, std::move(done)});
     RequestRedraw();
+}
+
+void KeepFrameOffScreen() {
+    *s_OffScreenFrame = Time::FrameCount();
+}
+
+bool IsFrameKeptOffScreen() {
+    return *s_OffScreenFrame == Time::FrameCount();
 }
 
 }  // namespace Kiln::Graphics

@@ -45,6 +45,10 @@ void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, f
 Bitmap ReadScreen();
 /// Delivers the next finished frame, with the cameras drawn `factor` times as large. Canvases show only at factor 1.
 void CaptureScreen(int factor, std::function<void(const Bitmap&)> done);
+/// Keeps the frame under way off the screen, which goes on showing the frame before it: for a frame that is set up for
+/// a capture. It is drawn, read back and captured all the same, and the next frame is drawn afresh.
+void KeepFrameOffScreen();
+bool IsFrameKeptOffScreen();
 
 }  // namespace Graphics
 }  // namespace Kiln

@@ -9,6 +9,7 @@ namespace Kiln {
 /// The directional light, shining along its object's +z. The one enabled last lights the scene.
 class Light : public Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     // Watched: a change asks for the next frame.
     Watched<Color> m_Color = Colors::kWhite;
     Watched<float> m_Intensity = 1;

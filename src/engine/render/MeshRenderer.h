@@ -13,6 +13,7 @@ class Mesh;
 /// Draws a mesh with a material. Disabled, it costs nothing per frame but still has bounds.
 class MeshRenderer : public Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
         : m_Mesh(std::move(mesh)), m_Material(std::move(material)) {}

@@ -1,7 +1,10 @@
 #include "engine/render/RenderSystem.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/render/Camera.h"
@@ -14,6 +17,19 @@ namespace Kiln::RenderSystem {
 namespace {
 
 constexpr int kPoolIdleFrames = 8;
+
+/// The cameras' finished picture, as the screen held it before the canvases and the overlay covered it.
+Static<std::unique_ptr<RenderTexture>> s_Picture;
+
+/// Copies between the screen and the kept picture, pixel for pixel.
+void CopyPicture(bool toScreen) {
+    const Vector2Int size = (*s_Picture)->Size();
+    Graphics::SetTarget(nullptr);  // and no scissor, which would clip the copy
+    (*s_Picture)->BindAsTarget();
+    glBindFramebuffer(toScreen ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Graphics::SetTarget(nullptr);
+}
 
 std::vector<Ref<Camera>> CamerasInOrder() {
     std::vector<Camera*> cameras = FindComponents<Camera>();
@@ -43,6 +59,15 @@ void RenderCameras() {
     for (Camera* camera : CamerasInOrder()) {
         if (camera) camera->Render();
     }
+    const Vector2Int size = Graphics::SizeOf(nullptr);
+    if (!*s_Picture || (*s_Picture)->Size() != size) *s_Picture = std::make_unique<RenderTexture>(size);
+    CopyPicture(false);
+}
+
+bool ShowCameras() {
+    if (!*s_Picture || (*s_Picture)->Size() != Graphics::SizeOf(nullptr)) return false;
+    CopyPicture(true);
+    return true;
 }
 
 void FinishFrame(bool drawn) {

@@ -65,7 +65,7 @@ void Texture::SetPixels(Vector2Int origin, Vector2Int size, const void* pixels) 
     Bind(0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, format.channels, format.type, pixels);
-    if (!Redraw::IsDrawing()) RequestRedraw();
+    if (m_ShownByCameras && !Redraw::IsDrawing()) RequestRedraw();
 }
 
 void Texture::CopyTargetToFace(int face, int level) {
@@ -87,7 +87,7 @@ Matrix4 Texture::FaceAxes(int face) {
 void Texture::GenerateMipmaps() {
     Bind(0);
     glGenerateMipmap(TargetOf(m_Options));
-    if (!Redraw::IsDrawing()) RequestRedraw();
+    if (m_ShownByCameras && !Redraw::IsDrawing()) RequestRedraw();
 }
 
 void Texture::Bind(int unit) const {

@@ -47,6 +47,8 @@ public:
     unsigned GlName() const { return m_Texture; }
 
     std::string m_Name;
+    /// Whether the cameras' picture may show it; only then does a change of its pixels ask for that picture anew.
+    bool m_ShownByCameras = true;
 
 private:
     Vector2Int m_Size;

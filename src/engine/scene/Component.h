@@ -52,6 +52,11 @@ public:
 
     /// Components with a lower index are created and updated earlier.
     virtual int ExecutionOrder() const { return 0; }
+    /// Whether the cameras' picture can change when this component is enabled or disabled or its object moves.
+    /// Renderers, cameras, lights and image effects say so; so must anything else that draws into the picture or
+    /// changes how it is drawn (through a camera's events, say). Everything else changes only what the picture is
+    /// covered with, which costs no redraw of the cameras.
+    virtual bool ShowsInPicture() const { return false; }
 
 private:
     friend class Kiln::Transform;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/Redraw.h"
@@ -14,8 +15,12 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetLayer(int layer) {
     assert(layer >= 0 && layer < 32);
     if (std::exchange(m_Layer, layer) == layer) return;
-    RequestRedraw();
+    if (IsInPicture()) RequestRedraw();
     Notify(&Component::OnLayerChanged);
+}
+
+bool SceneObject::IsInPicture() const {
+    return std::ranges::any_of(m_Components, [](const auto& component) { return component->ShowsInPicture(); });
 }
 
 void SceneObject::SetActive(bool active) {

@@ -48,6 +48,8 @@ public:
 
     /// In the order they were added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    /// Whether one of its components shows in the cameras' picture (`Component::ShowsInPicture`).
+    bool IsInPicture() const;
 
     /// The first component that is a `T`, enabled or not. `T` may be an interface.
     template <class T>

@@ -100,7 +100,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, this);
-    RequestRedraw();
+    if (m_Object.IsInPicture()) RequestRedraw();
     m_Parent->m_Object.Notify(&Component::OnChildrenChanged);
 }
 
@@ -158,14 +158,21 @@ Matrix4 Transform::WorldToLocal() const {
     return std::isnormal(glm::determinant(glm::mat3{m})) ? glm::affineInverse(m) : Compose({}, {}, Vector3{0});
 }
 
+// A move asks for the cameras' picture only where it shows. A transform that is stale already has asked for it when it
+// became stale, for itself and everything below it, and nothing that draws has read it since.
 void Transform::Invalidate() {
-    RequestRedraw();
-    if (m_Stale) return;
-    Walk([](Transform& next) {
+    if (m_Stale) {
+        if (m_Object.IsInPicture()) RequestRedraw();
+        return;
+    }
+    bool shows = false;
+    Walk([&shows](Transform& next) {
         if (std::exchange(next.m_Stale, true)) return false;
+        shows = shows || next.m_Object.IsInPicture();
         next.m_Object.Notify(&Component::OnTransformChanged);
         return true;
     });
+    if (shows) RequestRedraw();
 }
 
 void Transform::Refresh() const {

@@ -14,7 +14,9 @@ constexpr float kSizeSteps = 4;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : m_Page(std::make_shared<Texture>(Vector2Int{kSide}, TextureOptions{.format = TextureFormat::R8})) {}
+    : m_Page(std::make_shared<Texture>(Vector2Int{kSide}, TextureOptions{.format = TextureFormat::R8})) {
+    m_Page->m_ShownByCameras = false;  // text covers the picture; a canvas that a camera draws redraws it anyway
+}
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, unsigned id, float pixelSize, int phase) {
     const int steps = RoundToInt(std::min(pixelSize, kLargestGlyph) * kSizeSteps);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ScopeExit.h"
 #include "presentation/capture/ScreenShotManager.h"
@@ -37,6 +38,7 @@ Kiln::Routine CaptureScreenshot::CaptureStaged(std::string file, int supersize) 
         if (manager && manager->IsActiveAndEnabled()) manager->SocialMediaModeRestore();  // not in a dying scene
     }};
     co_await Kiln::NextFrame{};
+    Kiln::Graphics::KeepFrameOffScreen();
     ScreenshotFunctions::CaptureScreenToFile(file, supersize);
     co_await Kiln::NextFrame{};
 }

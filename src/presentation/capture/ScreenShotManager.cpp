@@ -6,6 +6,7 @@
 #include "editor/project/AppModeController.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
 #include "engine/core/Static.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "presentation/effects/HBAO.h"
 #include "presentation/stage/EnvironmentManager.h"
@@ -63,6 +64,7 @@ void ScreenShotManager::CacheCurrentCamera() {
 }
 
 void ScreenShotManager::SocialMediaModeSetUp() {
+    Kiln::Graphics::KeepFrameOffScreen();  // the staged picture is for the capture alone
     GenericSetupForScreenshot();
     m_AppModeController->SetUpForScreenshot(true);
     if (const TimeLapseManager* timeLapse = RunningTimeLapse()) timeLapse->HideTimeLapseCanvas();

@@ -19,6 +19,7 @@ class AtomMaterialManager;
 /// material to blend in.
 class PlanarMirror : public Kiln::Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     float ReflectionStrength() const { return m_ReflectionStrength; }
     void SetReflectionStrength(float strength);
 

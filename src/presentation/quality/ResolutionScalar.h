@@ -16,6 +16,7 @@ namespace Orivale3D::DesignStudio::IFX {
 /// the camera has an off-screen target of its own.
 class ResolutionScalar : public Kiln::Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     /// Divides the width and the height. At 1 or below nothing is scaled.
     Kiln::Watched<float> m_ResolutionDisplayScale = 1;
     Kiln::Ref<Kiln::Camera> m_CameraSource;

@@ -43,6 +43,7 @@ private:
 /// The earlier `StaticImager`, which has the camera render straight into the copy. Key 2 freezes, key 1 thaws.
 class StaticImagerOLD : public Kiln::Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     enum class eCaptureStaticScreen { Normal, Capture, Static };
 
     void SwitchMode(eCaptureStaticScreen mode);

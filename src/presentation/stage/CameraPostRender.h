@@ -20,6 +20,7 @@ namespace Orivale3D::DesignStudio::IFX {
 /// Outlines a chain, or one shape and its selected face, over the picture of the camera on the same object.
 class CameraPostRender : public Kiln::Component {
 public:
+    bool ShowsInPicture() const override { return true; }
     void EnableHighlightChain(Kiln::SceneObject* root);
     void DisableHighlightChain() { SetEnabled(false); }
 

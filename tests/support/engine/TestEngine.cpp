@@ -90,7 +90,7 @@ void TestEngine::Resize(Vector2Int size) {
 
 void TestEngine::Run(int frames, Application::Drawing drawing) {
     for (int i = 0; i < frames; ++i) {
-        m_Platform.m_Now += kFrameSeconds;
+        m_Platform.m_Now += m_FrameSeconds;
         m_Application->Step(drawing);
     }
 }
@@ -115,7 +115,7 @@ void TestEngine::RunFor(double seconds, const std::function<bool()>& done) {
 }
 
 void TestEngine::Wait(double seconds) {
-    Skip(static_cast<int>(std::ceil(seconds / kFrameSeconds)));
+    Skip(static_cast<int>(std::ceil(seconds / m_FrameSeconds)));
 }
 
 bool TestEngine::WaitUntil(const std::function<bool()>& condition, double seconds) {

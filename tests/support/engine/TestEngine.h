@@ -81,6 +81,8 @@ public:
     int CountLogged(std::string_view text) const;
 
     bool m_ExpectsExceptions = false;
+    /// How far the stepped clock moves in each frame.
+    double m_FrameSeconds = kFrameSeconds;
 
 protected:
     /// `registerScenes` runs at each start, after the engine has started.

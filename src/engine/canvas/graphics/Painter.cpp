@@ -35,7 +35,10 @@ void Attribute(GLuint location, GLint components, GLenum type, GLsizei stride, s
 
 }  // namespace
 
-Painter::Painter() : m_DefaultMaterial(std::make_shared<Material>(Shader::Load("canvas"))) {
+Painter::Painter()
+    : m_DefaultMaterial(std::make_shared<Material>(Shader::Load("canvas"))),
+      m_PictureMaterial(std::make_shared<Material>(Shader::Load("canvas"))) {
+    m_PictureMaterial->SetKeyword("PICTURES", true);
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
     Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -216,9 +219,10 @@ void Painter::Flush() {
 }
 
 void Painter::DrawBatch(const Recording::Batch& batch) {
-    Material& material = batch.material ? *batch.material : *m_DefaultMaterial;
+    const bool pictures = batch.texture != nullptr;
+    Material& material = batch.material ? *batch.material : pictures ? *m_PictureMaterial : *m_DefaultMaterial;
     material.m_State = {.blend = Blend::Alpha, .depthTest = false, .depthWrite = false, .cullBackFaces = false};
-    material.SetKeyword("PICTURES", batch.texture != nullptr);
+    material.SetKeyword("PICTURES", pictures);
     const Program& program = material.Apply();
     program.Set("_ScreenSize", m_TargetSize);
     program.Set("_Glyphs", m_Glyphs.Page());

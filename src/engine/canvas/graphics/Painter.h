@@ -124,7 +124,9 @@ private:
     Rect m_Clip;
     std::shared_ptr<Texture> m_Texture;
     std::shared_ptr<Material> m_Material;
+    /// Without and with pictures: a keyword that changed from batch to batch would ask for the cameras' picture.
     std::shared_ptr<Material> m_DefaultMaterial;
+    std::shared_ptr<Material> m_PictureMaterial;
     GlyphAtlas m_Glyphs;
     std::vector<Vertex> m_Vertices;
     GlObject m_Layout{GlObject::Kind::VertexArray};
