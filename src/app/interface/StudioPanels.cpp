@@ -117,7 +117,7 @@ void BuildScenePanel(const ModeCanvas& canvas) {
                                                                                  EffectButton{"light", "wb_sunny"});
     panel->m_IFXPanelMirror = AddSubPanel<IFXPanelMirror, IFXX_MirrorController>(canvas, tool, 2, "mirror floor", 0, 1,
                                                                                  EffectButton{"mirror", "flip"});
-    panel->m_IFXPanelSkyBox = AddSubPanel<IFXPanelSkyBox, IFXX_Background>(canvas, tool, 1, "sky blur", 0.45F, 0.6F);
+    panel->m_IFXPanelSkyBox = AddSubPanel<IFXPanelSkyBox, IFXX_Background>(canvas, tool, 1, "sky blur", 0, 1);
 }
 
 void BuildGradePanel(const ModeCanvas& canvas) {

@@ -3,7 +3,9 @@
 #include "editor/finish/AtomMaterialManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 
 using namespace Kiln;
@@ -16,6 +18,11 @@ Matrix4 ClippedBy(Matrix4 projection, const Vector4& plane) {
     const Vector4 scaled = plane * (2 / glm::dot(plane, farCorner));
     for (int column = 0; column < 4; ++column) projection[column].z = scaled[column] - projection[column].w;
     return projection;
+}
+
+bool IsSoftware() {
+    static const bool software = GraphicsDevice::Query().IsSoftware();
+    return software;
 }
 
 }  // namespace
@@ -62,10 +69,14 @@ void PlanarMirror::Aim(const Camera& viewer) {
     const Vector2 picture = viewer.PixelRect().Size();
     const Vector2Int size =
         glm::max(picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F), 1.0F);
-    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size) {
-        m_Camera->m_Target = std::make_shared<RenderTexture>(size, RenderTextureOptions{.depth = true});
-    }
     const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
+    // As smooth as the picture that it lies in: multisampled as the screen is, and like it not while the view moves
+    // on a machine without a GPU.
+    const bool moving = std::exchange(m_LastView, view).value_or(view) != view && IsSoftware();
+    const RenderTextureOptions options{.depth = true, .samples = moving ? 1 : QualitySettings::Get().antiAliasing};
+    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size || m_Camera->m_Target->TargetOptions() != options) {
+        m_Camera->m_Target = std::make_shared<RenderTexture>(size, options);
+    }
     m_Camera->m_CullingMask = viewer.m_CullingMask;
     m_Camera->m_ViewOverride = view;
     m_Camera->m_ProjectionOverride =
