@@ -66,14 +66,17 @@ void PlanarMirror::Reflect() {
 }
 
 void PlanarMirror::Aim(const Camera& viewer) {
-    const Vector2 picture = viewer.PixelRect().Size();
-    const Vector2Int size =
-        glm::max(picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F), 1.0F);
     const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
     // As smooth as the picture that it lies in: multisampled as the screen is, and like it not while the view moves
-    // on a machine without a GPU.
+    // on a machine without a GPU. There, a view at rest takes the samples at half the size, which costs what the
+    // plain picture at the whole size does.
     const bool moving = std::exchange(m_LastView, view).value_or(view) != view && IsSoftware();
-    const RenderTextureOptions options{.depth = true, .samples = moving ? 1 : QualitySettings::Get().antiAliasing};
+    const int samples = moving ? 1 : QualitySettings::Get().antiAliasing;
+    const float shrink = samples > 1 && IsSoftware() ? 0.5F : 1.0F;
+    const Vector2 picture = viewer.PixelRect().Size();
+    const Vector2Int size = glm::max(
+        picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F) * shrink, 1.0F);
+    const RenderTextureOptions options{.depth = true, .samples = samples};
     if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size || m_Camera->m_Target->TargetOptions() != options) {
         m_Camera->m_Target = std::make_shared<RenderTexture>(size, options);
     }
