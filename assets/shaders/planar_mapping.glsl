@@ -7,7 +7,7 @@
 uniform vec4 _Color;  // linear
 uniform float _Metallic;
 uniform float _Glossiness;
-uniform vec2 _Glaze;  // a clear coat's reflectance head-on and glossiness; none at 0
+uniform vec2 _Glaze;  // with GLAZE: a clear coat's reflectance head-on and its glossiness
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
@@ -114,18 +114,18 @@ void main() {
     float ambient = 0.55 + 0.45 * shade;
     vec3 light = _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight) + (shine + glow) * ambient;
 
-    if (_Glaze.x > 0.0) {
-        // A clear glaze over the body: smooth where the body is not, it mirrors the lights sharply, and what it
-        // mirrors does not reach the body.
-        float glossy = clamp(1.0 - _Glaze.y, 0.03, 1.0);
-        float glazeNv = clamp(dot(smooth_, v), 1e-3, 1.0);
-        vec2 glazeSplit = Split(glazeNv, glossy);
-        float glazed = _Glaze.x * glazeSplit.x + glazeSplit.y;
-        vec3 glazeFresnel;
-        vec3 glint = Highlight(smooth_, v, l, glossy, vec3(_Glaze.x), glazeFresnel);
-        light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient +
-                _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
-    }
+#ifdef GLAZE
+    // A clear glaze over the body: smooth where the body is not, it mirrors the lights sharply, and what it
+    // mirrors does not reach the body.
+    float glossy = clamp(1.0 - _Glaze.y, 0.03, 1.0);
+    float glazeNv = clamp(dot(smooth_, v), 1e-3, 1.0);
+    vec2 glazeSplit = Split(glazeNv, glossy);
+    float glazed = _Glaze.x * glazeSplit.x + glazeSplit.y;
+    vec3 glazeFresnel;
+    vec3 glint = Highlight(smooth_, v, l, glossy, vec3(_Glaze.x), glazeFresnel);
+    light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient +
+            _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
+#endif
     result = vec4(Display(light), 1.0);
 }
 #endif

@@ -3,9 +3,7 @@
 #include "editor/finish/AtomMaterialManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 
 using namespace Kiln;
@@ -18,11 +16,6 @@ Matrix4 ClippedBy(Matrix4 projection, const Vector4& plane) {
     const Vector4 scaled = plane * (2 / glm::dot(plane, farCorner));
     for (int column = 0; column < 4; ++column) projection[column].z = scaled[column] - projection[column].w;
     return projection;
-}
-
-bool IsSoftware() {
-    static const bool software = GraphicsDevice::Query().IsSoftware();
-    return software;
 }
 
 }  // namespace
@@ -66,20 +59,13 @@ void PlanarMirror::Reflect() {
 }
 
 void PlanarMirror::Aim(const Camera& viewer) {
-    const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
-    // As smooth as the picture that it lies in: multisampled as the screen is, and like it not while the view moves
-    // on a machine without a GPU. There, a view at rest takes the samples at half the size, which costs what the
-    // plain picture at the whole size does.
-    const bool moving = std::exchange(m_LastView, view).value_or(view) != view && IsSoftware();
-    const int samples = moving ? 1 : QualitySettings::Get().antiAliasing;
-    const float shrink = samples > 1 && IsSoftware() ? 0.5F : 1.0F;
     const Vector2 picture = viewer.PixelRect().Size();
-    const Vector2Int size = glm::max(
-        picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F) * shrink, 1.0F);
-    const RenderTextureOptions options{.depth = true, .samples = samples};
-    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size || m_Camera->m_Target->TargetOptions() != options) {
-        m_Camera->m_Target = std::make_shared<RenderTexture>(size, options);
+    const Vector2Int size =
+        glm::max(picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F), 1.0F);
+    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size) {
+        m_Camera->m_Target = std::make_shared<RenderTexture>(size, RenderTextureOptions{.depth = true});
     }
+    const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
     m_Camera->m_CullingMask = viewer.m_CullingMask;
     m_Camera->m_ViewOverride = view;
     m_Camera->m_ProjectionOverride =

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -42,7 +41,6 @@ private:
     void SetFlipped(bool flipped) const;
 
     float m_ReflectionStrength = 1;
-    std::optional<Kiln::Matrix4> m_LastView;
     Kiln::Ref<Kiln::Camera> m_Viewer;
     Kiln::Ref<Kiln::Camera> m_Camera;
     Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager> m_AtomMaterialManager;
