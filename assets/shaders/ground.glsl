@@ -44,10 +44,13 @@ void main() {
     color *= 1.0 - _Shadow.x * min(pool * 2.0, 1.0) * (1.0 - SoftLight(shadowPoint, 1.6));
 #endif
 #ifdef MIRROR
-    // Two filtered taps take the steps off the reflection's edges, which are not multisampled.
+    // Four filtered taps, a tent over three texels, take the steps off the reflection's edges, which are not
+    // multisampled: a floor's reflection is a little soft anyway.
     vec2 at = clip.xy / clip.w * 0.5 + 0.5;
     vec2 reach = 0.5 / vec2(textureSize(_ReflectionTex, 0));
-    vec4 mirrored = (texture(_ReflectionTex, at - reach) + texture(_ReflectionTex, at + reach)) * _ReflectionStrength * 0.3 * pool;
+    vec4 mirrored = (texture(_ReflectionTex, at - reach) + texture(_ReflectionTex, at + reach) +
+                     texture(_ReflectionTex, at + vec2(reach.x, -reach.y)) + texture(_ReflectionTex, at + vec2(-reach.x, reach.y))) *
+                    _ReflectionStrength * 0.15 * pool;
     color = color * (1.0 - mirrored.a) + mirrored.rgb;
 #endif
     result = vec4(color, 1.0);

@@ -77,18 +77,29 @@ void main() {
 uniform float _BlurSharpness;
 
 const int kReach = 2 + (PASS - 5) / 2;
+const int kTile = 2;  // half the width of the dither's tile, whose pattern repeats every four pixels
 const vec2 kAxis = PASS % 2 == 1 ? vec2(1, 0) : vec2(0, 1);
+
+// A bell, spread over the width of the dither's tile: every offset of the tile then weighs the same, so its pattern
+// leaves no waffle on a plain surface.
+float Spread(int i) {
+    float sum = 0.0;
+    for (int k = -kTile; k <= kTile; ++k) {
+        sum += (abs(k) == kTile ? 0.5 : 1.0) * exp2(-float((i - k) * (i - k)) / float(kReach * kReach));
+    }
+    return sum;
+}
 
 void main() {
     float depth = DepthAt(uv);
     float total = 0.0;
     result = vec4(0.0);
-    for (int i = -kReach; i <= kReach; ++i) {
+    for (int i = -kReach - kTile; i <= kReach + kTile; ++i) {
         vec2 there = uv + kAxis * _MainTex_TexelSize.xy * float(i);
         // The depth's edges are stepped, where the picture's are multisampled: next neighbours blend across them, so
         // that the occlusion's edge is as smooth as the silhouette that it follows.
         float gap = abs(i) <= 1 ? 0.0 : (DepthAt(there) - depth) * _BlurSharpness;
-        float weight = exp2(-float(i * i) / float(kReach * kReach) - gap * gap);
+        float weight = Spread(i) * exp2(-gap * gap);
         result += texture(_MainTex, there) * weight;
         total += weight;
     }

@@ -7,6 +7,7 @@
 uniform vec4 _Color;  // linear
 uniform float _Metallic;
 uniform float _Glossiness;
+uniform vec2 _Glaze;  // with GLAZE: a clear coat's reflectance head-on and its glossiness
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
@@ -41,11 +42,44 @@ out vec4 result;
 
 const float kPi = 3.14159265;
 
+// How much of the light from around the mirror direction comes back: a scale of the reflectance head-on and a bias.
+vec2 Split(float nv, float roughness) {
+#if LOD >= 600
+    return texture(_BrdfLookup, vec2(nv, roughness)).rg;
+#else
+    // A curve through the table, good enough for a moving view.
+    vec4 r = roughness * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
+    float a004 = min(r.x * r.x, exp2(-9.28 * nv)) * r.x + r.y;
+    return vec2(-1.04, 1.04) * a004 + r.zw;
+#endif
+}
+
+// The key light's highlight, from micro-facets spread as GGX has them, with Fresnel; `fresnel` is left for the diffuse.
+vec3 Highlight(vec3 n, vec3 v, vec3 l, float roughness, vec3 f0, out vec3 fresnel) {
+    float nl = max(dot(n, l), 0.0);
+    float nv = clamp(dot(n, v), 1e-3, 1.0);
+    vec3 h = normalize(v + l);
+    float nh = max(dot(n, h), 0.0);
+    float a2 = max(pow(roughness, 4.0), 2e-4);
+    float spread = nh * nh * (a2 - 1.0) + 1.0;
+    float k = (roughness + 1.0) * (roughness + 1.0) * 0.125;
+    float visible = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
+    fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
+    return fresnel * min(a2 / (spread * spread) * visible, 60.0);
+}
+
 void main() {
     vec3 n = facet;
     float metallic = _Metallic;
     float roughness = 1.0 - _Glossiness;
     vec3 v = normalize(toEye);
+#ifdef FLIP_REFLECTION
+    // Drawn for the mirror from below the ground, the design is lit as its mirror image is: turned over, normals and
+    // all, under the same light and surroundings. So every facet looks as it does from above.
+    n.y = -n.y;
+    v.y = -v.y;
+#endif
+    vec3 smooth_ = n;
 #if LOD >= 600
     vec3 lean = abs(n);
     vec3 across = lean.x > max(lean.y, lean.z) ? vec3(0, 0, 1) : vec3(1, 0, 0);
@@ -66,37 +100,32 @@ void main() {
 
     vec3 f0 = mix(vec3(0.04), _Color.rgb, metallic);
     vec3 diffuse = _Color.rgb * (1.0 - metallic);
-#if LOD >= 600
-    vec2 split = texture(_BrdfLookup, vec2(nv, roughness)).rg;
-#else
-    // A curve through the table, good enough for a moving view.
-    vec4 r = roughness * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
-    float a004 = min(r.x * r.x, exp2(-9.28 * nv)) * r.x + r.y;
-    vec2 split = vec2(-1.04, 1.04) * a004 + r.zw;
-#endif
+    vec2 split = Split(nv, roughness);
     vec3 reflectance = f0 * split.x + split.y;
 
-    vec3 mirrored = reflect(-v, n) + warp;
-#ifdef FLIP_REFLECTION
-    mirrored.y = -mirrored.y;  // seen from below the ground, upright facets keep the shine that they have from above
-#endif
-    vec3 shine = Reflection(mirrored, roughness) * reflectance;
+    vec3 shine = Reflection(reflect(-v, n) + warp, roughness) * reflectance;
     vec3 glow = Irradiance(n) * diffuse * (1.0 - reflectance);
 
-    // The key light: diffuse, and a highlight from micro-facets spread as GGX has them, with Fresnel.
     vec3 l = _ToLight;
     float nl = max(dot(n, l), 0.0);
-    vec3 h = normalize(v + l);
-    float nh = max(dot(n, h), 0.0);
-    float a2 = max(pow(roughness, 4.0), 2e-4);
-    float spread = nh * nh * (a2 - 1.0) + 1.0;
-    float k = (roughness + 1.0) * (roughness + 1.0) * 0.125;
-    float visible = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
-    vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
-    vec3 highlight = fresnel * min(a2 / (spread * spread) * visible, 60.0);
+    vec3 fresnel;
+    vec3 highlight = Highlight(n, v, l, roughness, f0, fresnel);
     float shade = 1.0 - _Shadow.x * (1.0 - sun);
-    vec3 direct = _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
+    float ambient = 0.55 + 0.45 * shade;
+    vec3 light = _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight) + (shine + glow) * ambient;
 
-    result = vec4(Display(direct + (shine + glow) * (0.55 + 0.45 * shade)), 1.0);
+#ifdef GLAZE
+    // A clear glaze over the body: smooth where the body is not, it mirrors the lights sharply, and what it
+    // mirrors does not reach the body.
+    float glossy = clamp(1.0 - _Glaze.y, 0.03, 1.0);
+    float glazeNv = clamp(dot(smooth_, v), 1e-3, 1.0);
+    vec2 glazeSplit = Split(glazeNv, glossy);
+    float glazed = _Glaze.x * glazeSplit.x + glazeSplit.y;
+    vec3 glazeFresnel;
+    vec3 glint = Highlight(smooth_, v, l, glossy, vec3(_Glaze.x), glazeFresnel);
+    light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient +
+            _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
+#endif
+    result = vec4(Display(light), 1.0);
 }
 #endif

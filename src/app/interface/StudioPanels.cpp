@@ -131,7 +131,7 @@ void BuildScenePanel(const ModeCanvas& canvas) {
 
     const auto sky = AddSubPanel<IFXPanelSkyBox>(canvas, tool, 1, "sky blur");
     sky->m_IFXX_Background = background;
-    sky->m_EnvironmentLodSlider = AddSlider(sky, "sky blur", 0.45F, 0.6F, &IFXPanelSkyBox::SetEnvironmentLodValue);
+    sky->m_EnvironmentLodSlider = AddSlider(sky, "sky blur", 0, 1, &IFXPanelSkyBox::SetEnvironmentLodValue);
     panel->m_IFXPanelSkyBox = *sky;
 }
 

@@ -19,6 +19,8 @@ struct Finish {
     /// Waves across the map; unequal counts give a brushed look.
     Vector2 grain;
     float relief;
+    /// A clear coat's reflectance head-on and its glossiness; none when the reflectance is 0.
+    Vector2 glaze{};
 };
 
 // Metals take their colour from what they mirror; porcelain is a white body under a clear glaze.
@@ -27,7 +29,7 @@ constexpr std::array<Finish, kFinishNames.size()> kFinishes{{
     {Color::Hex(0xF2F3F5), 1, 0.9F, {3, 3}, 0.3F},
     {Color::Hex(0xC7794A), 1, 0.7F, {9, 9}, 0.8F},
     {Color::Hex(0x6A707A), 1, 0.58F, {2, 32}, 0.3F},
-    {Color::Hex(0xDEDAD2), 0, 0.93F, {2, 2}, 0.2F},
+    {Color::Hex(0xC4C0B8), 0, 0.25F, {2, 2}, 0.2F, {0.16F, 0.96F}},
 }};
 
 struct SurfaceMap {
@@ -54,6 +56,8 @@ std::shared_ptr<Material> MakeMaterial(const std::string& name, const Finish& fi
     material->Set("_Color", finish.color.Linear());
     material->Set("_Metallic", finish.metallic);
     material->Set("_Glossiness", finish.glossiness);
+    material->Set("_Glaze", finish.glaze);
+    material->SetKeyword("GLAZE", finish.glaze.x > 0);
     for (const SurfaceMap& map : kMaps) {
         const std::shared_ptr<Texture> texture = PaintMap(finish, map.pass, kMapSize);
         texture->m_Name = name + map.suffix;

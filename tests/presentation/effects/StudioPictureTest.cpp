@@ -1,0 +1,146 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "editor/atoms/AtomElement.h"
+#include "editor/finish/AtomMaterialManager.h"
+#include "editor/project/AppModeController.h"
+#include "editor/project/TrophyProject.h"
+#include "engine/physics/Raycast.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/Camera.h"
+#include "presentation/effects/controllers/IFXX_Background.h"
+#include "presentation/effects/controllers/IFXX_MirrorController.h"
+#include "presentation/stage/EnvironmentManager.h"
+#include "support/DesignerApp.h"
+
+using namespace Kiln;
+using namespace Orivale3D::DesignStudio::IFX;
+using TarvanicStudios::Orivale::AtomBehaviours::AtomElement;
+using TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager;
+using TarvanicStudios::Orivale::Behaviours::AppModeController;
+
+namespace {
+
+constexpr int kGold = 0;
+constexpr int kBronze = 2;
+constexpr int kPorcelain = 4;
+constexpr int kStudio = 0;
+constexpr int kHall = 4;
+
+/// The cup example in the photo studio, as it opens.
+class StudioPicture : public testing::Test, protected DesignerApp {
+protected:
+    StudioPicture() : DesignerApp(Device::Desktop(), {640, 400}) {
+        Find<Tarvanic::Orivale::TrophyProject>().ImportTrophyFile(
+            Paths::Asset("ExampleTrophies/ExamplesGallery/09_cup.xml").string());
+        WaitForDesign();
+        Find<AppModeController>().SetUpForPhotoStudio();
+        WaitForCamera();
+    }
+
+    static void Choose(int finish, int environment) {
+        Find<AtomMaterialManager>().SetCurrentMaterial(finish, true);
+        Find<EnvironmentManager>().SetValidateEnviornmentIndex(environment);
+    }
+
+    /// Every fourth pixel of the picture, in rows.
+    static std::vector<Vector2> Grid() {
+        std::vector<Vector2> points;
+        for (float y = 2; y < 400; y += 4) {
+            for (float x = 2; x < 640; x += 4) points.emplace_back(x, y);
+        }
+        return points;
+    }
+
+    static bool ShowsTheDesign(Vector2 point) {
+        const auto hit = Raycast(Camera::Main()->ScreenPointToRay(point));
+        return hit && hit->object->GetComponentInParent<AtomElement>();
+    }
+
+    std::vector<Vector3> Colors(const std::vector<Vector2>& points) {
+        Screenshot();
+        std::vector<Vector3> colors;
+        for (const Vector2& point : points) colors.push_back(Pixel(point).Rgb());
+        return colors;
+    }
+};
+
+float Brightness(const Vector3& color) {
+    return (color.r + color.g + color.b) / 3;
+}
+
+TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
+    std::vector<Vector2> ground;
+    for (const Vector2& point : Grid()) {
+        if (!ShowsTheDesign(point)) ground.push_back(point);
+    }
+    for (const int finish : {kGold, kBronze}) {
+        for (const int environment : {kStudio, kHall}) {
+            Choose(finish, environment);
+            Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+            const std::vector<Vector3> bare = Colors(ground);
+            Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+            const std::vector<Vector3> mirrored = Colors(ground);
+            // What the mirror adds is the reflected cup, over a floor whose colour is the same in both pictures.
+            int reflected = 0;
+            int astray = 0;
+            for (std::size_t i = 0; i < ground.size(); ++i) {
+                const Vector3 added = mirrored[i] - bare[i];
+                if (Brightness(added) < 0.02F) continue;
+                ++reflected;
+                astray += added.b > added.r * 0.75F;
+            }
+            const std::string where =
+                "finish " + std::to_string(finish) + ", environment " + std::to_string(environment);
+            ASSERT_GT(reflected, 60) << where;
+            std::printf("%s: %d of %d reflected points astray\n", where.c_str(), astray, reflected);
+            EXPECT_LE(astray, reflected / 200) << where << ": " << astray << " of " << reflected << " are grey or blue";
+        }
+    }
+}
+
+TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
+    Find<EnvironmentManager>().SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
+    std::vector<Vector2> sky;
+    for (const Vector2& point : Grid()) {
+        if (point.x > 70 && point.y > 40 && !ShowsTheDesign(point)) sky.push_back(point);
+    }
+    for (const int environment : {kStudio, kHall}) {
+        Choose(kGold, environment);
+        auto& background = Find<IFXX_Background>();
+        background.SetEnvironmentLodValue(0);
+        const std::vector<Vector3> sharp = Colors(sky);
+        background.SetEnvironmentLodValue(1);
+        const std::vector<Vector3> soft = Colors(sky);
+        float sum = 0;
+        for (std::size_t i = 0; i < sky.size(); ++i) sum += Brightness(glm::abs(sharp[i] - soft[i]));
+        const float difference = sum / static_cast<float>(sky.size()) * 255;
+        RecordProperty("sky_difference_" + std::to_string(environment), std::to_string(difference));
+        std::printf("environment %d: the sky at the blur's two ends differs by %.1f steps of 255 on average\n",
+                    environment, difference);
+        EXPECT_GT(difference, 5) << "environment " << environment;
+    }
+}
+
+TEST_F(StudioPicture, PorcelainMirrorsTheStudiosSoftBoxesOverItsWhiteBody) {
+    Choose(kPorcelain, kStudio);
+    std::vector<Vector2> design;
+    for (const Vector2& point : Grid()) {
+        if (ShowsTheDesign(point)) design.push_back(point);
+    }
+    ASSERT_GT(design.size(), 1000U);
+    std::vector<float> seen;
+    for (const Vector3& color : Colors(design)) seen.push_back(Brightness(color));
+    std::ranges::sort(seen);
+    const float body = seen[seen.size() / 2];
+    const float glints = seen[seen.size() * 99 / 100];
+    const auto lit = std::ranges::count_if(seen, [&](float value) { return value > body + 0.12F; });
+    std::printf("porcelain: body %.3f, brightest 1%% %.3f, %ld of %zu points lit by a light\n", body, glints,
+                static_cast<long>(lit), seen.size());
+    EXPECT_GT(body, 0.55F) << "a white body";
+    EXPECT_GT(glints, body + 0.16F) << "bright lights";
+    EXPECT_GT(lit, std::ssize(seen) / 9) << "on many facets";
+}
+
+}  // namespace
