@@ -21,8 +21,8 @@ std::optional<LeadingSprite> SplitLeadingSprite(std::string_view content) {
     if (!content.starts_with(kSprite) || close == std::string_view::npos) return {};
     std::size_t number = 0;
     const std::string_view digits = content.substr(kSprite.size(), close - kSprite.size());
-    if (const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-        error != std::errc{} || end != digits.end())
+    const char* const last = digits.data() + digits.size();
+    if (const auto [end, error] = std::from_chars(digits.data(), last, number); error != std::errc{} || end != last)
         return {};
 
     std::string_view text = content.substr(close + 1);
