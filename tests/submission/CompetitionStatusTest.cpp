@@ -36,8 +36,10 @@ protected:
         });
         CustomSettings::Instance()->m_BundleIdentityAsset.BundleVersion = "2.1";
         m_Announced.clear();
-        Status().OnReceiveCompetitioninfo.Subscribe(
-            [this](bool, const std::string& left) { m_Announced.push_back(left); });
+        m_ClosedAnnounced = 0;
+        Status().OnReceiveCompetitioninfo.Subscribe([this](bool isOpen, const std::string& left) {
+            isOpen ? m_Announced.push_back(left) : static_cast<void>(++m_ClosedAnnounced);
+        });
     }
 
     void AwaitCheck() {
@@ -51,7 +53,8 @@ protected:
     }
 
     StandInServer m_Server;
-    std::vector<std::string> m_Announced;
+    std::vector<std::string> m_Announced;  ///< Open, with the days left.
+    int m_ClosedAnnounced = 0;
     TestApp m_App;
 };
 
@@ -116,6 +119,7 @@ TEST_F(CompetitionStatus, AnOldAppIsToldToUpdate) {
     m_App.Wait(32);
     EXPECT_EQ(Alert(), "");
     EXPECT_THAT(m_Announced, IsEmpty());
+    EXPECT_EQ(m_ClosedAnnounced, 1);
 }
 
 TEST_F(CompetitionStatus, ALockedInterfaceDefersTheAlert) {
@@ -149,8 +153,10 @@ TEST_F(CompetitionStatus, AFailedCheckStaysClosedAndIsTriedAgain) {
                                                                                {.body = open, .fault = Fault::Cut},
                                                                                {.body = "\xff\xfe<competition>YES"}}) {
         m_Server.Answer(kPath, reply);
+        const int closed = m_ClosedAnnounced;
         AwaitCheck();
         EXPECT_FALSE(Status().m_CompetitionActive);
+        EXPECT_EQ(m_ClosedAnnounced, closed + 1);
     }
     m_Server.Answer(kPath, {.fault = Fault::Stall});
     m_App.Wait(42);

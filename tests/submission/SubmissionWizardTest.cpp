@@ -155,6 +155,41 @@ TEST_F(Submission, TheSubmitButtonWakesForAnOpeningThatCameWhileLocked) {
     EXPECT_TRUE(canSubmit());
 }
 
+TEST_F(Submission, EveryStatusThatClosesTheCompetitionTurnsTheSubmitButtonOff) {
+    using Information = StandInServer::Information;
+    const auto check = [&](const StandInServer::Reply& reply) {
+        m_Server.Answer(StandInServer::kInformationPath, reply);
+        m_App.Settings().LastSuccesfulHourCompCheck = -23;
+        ASSERT_TRUE(m_App.WaitUntil([] { return Status().IsFetching(); }, 31));
+        ASSERT_TRUE(AwaitServer(m_App, [] { return !Status().IsFetching(); }));
+        m_App.Skip(2);
+    };
+    const auto canSubmit = [] { return Named("submit")->GetComponent<Button>()->IsInteractable(); };
+    ASSERT_TRUE(canSubmit());
+
+    // Too old an app, found while the wizard is open: the alert waits for the wizard, the button does not.
+    Tap("submit");
+    check({Information{.minVersion = "99"}.ToXml()});
+    EXPECT_THAT(Texts(), Not(HasSubstr("Update to enter")));
+    Tap("close");
+    m_App.Wait(2);
+    EXPECT_THAT(Texts(), HasSubstr("Update to enter"));
+    EXPECT_FALSE(canSubmit());
+    Tap("ok");
+    EXPECT_FALSE(canSubmit());
+
+    // With nothing locked, after an opening: the server saying closed, and a check that fails.
+    for (const StandInServer::Reply& closed :
+         {StandInServer::Reply{Information{.competition = "NO"}.ToXml()}, {.body = "SUCCESS", .status = 500}}) {
+        check({Information{}.ToXml()});
+        EXPECT_TRUE(canSubmit());
+        check(closed);
+        EXPECT_FALSE(canSubmit()) << closed.body;
+    }
+    Tap("submit");
+    EXPECT_FALSE(FindComponent<TrophySubmissionProcess>());
+}
+
 TEST_F(Submission, AFullEntryArrivesIntact) {
     OpenAtDescription();
     Fill("Description", "A <b>spire</b> 🏆");

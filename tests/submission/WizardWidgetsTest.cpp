@@ -4,6 +4,7 @@
 #include "app/startup/Services.h"
 #include "app/submission/Submission.h"
 #include "submission/wizard/TrophySubmissionProcess.h"
+#include "submission/wizard/widgets/SectionDialogBlock.h"
 #include "submission/wizard/widgets/UISubmissionBoggle.h"
 #include "support/TestApp.h"
 #include "ui/layout/UISafeAreaController.h"
@@ -45,6 +46,28 @@ TEST(WizardWidgets, TheStagesAreClampedAtTheStartAndRefusedBeyondTheEnd) {
     for (int stage = 0; stage < 5; ++stage) wizard.NextStage();
     EXPECT_THROW(wizard.NextStage(), std::out_of_range);
     EXPECT_EQ(wizard.CurrentStage(), Submission::SubmissionStage::Submit);
+}
+
+TEST(WizardWidgets, AMessageStandsBesideItsIconAsFarFromItAsFromTheEdge) {
+    for (const auto& [device, size] :
+         {std::pair{Device::Desktop(), Vector2Int{1280, 800}}, {Device::Phone(), {1280, 600}}}) {
+        TestApp app{device, size};
+        OpenBareWizard(app);
+        auto& wizard = *FindComponent<Submission::TrophySubmissionProcess>();
+        for (int stage = 0; stage < 5; ++stage) wizard.NextStage();
+        app.Wait(1);
+
+        const auto& block = *FindComponent<Submission::SectionDialogBlock>();
+        EXPECT_EQ(block.icon->m_Icon, "error");
+        EXPECT_EQ(block.textContent->Text().find("Unable to submit your design!\nOne or more stages"), 0U);
+        EXPECT_EQ(block.textContent->Text().find('<'), std::string::npos);
+        const Rect outer = RectTransform::Of(block.Object()).ScreenRect();
+        const Rect icon = RectTransform::Of(block.icon->Object()).ScreenRect();
+        const Rect text = RectTransform::Of(block.textContent->Object()).ScreenRect();
+        EXPECT_NEAR(text.x - icon.XMax(), icon.x - outer.x, 0.5);
+        EXPECT_NEAR(outer.XMax() - text.XMax(), icon.x - outer.x, 0.5);
+        EXPECT_LT(icon.x - outer.x, size.x / 40.0F);
+    }
 }
 
 TEST(WizardWidgets, TheToggleBarFillsAndEmptiesInTurn) {

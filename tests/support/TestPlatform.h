@@ -32,8 +32,10 @@ public:
         if (opened) Defer([=, this] { opened(m_CanOpenUrls); });
     }
     bool IsNetworkReachable() const override { return m_NetworkIsReachable; }
+    bool HasShareSheet() const override { return m_HasShareSheet; }
     void ShowShareSheet(const Kiln::ShareSheet& sheet, ShareCompletion completion) override {
         if (m_HasShareSheet) m_Sheets.push_back(sheet);
+        if (m_HasShareSheet && !m_SheetAnswers) return;
         Defer([=, this] { completion(m_HasShareSheet ? Kiln::ShareResult::Closed : Kiln::ShareResult::Unavailable); });
     }
     bool CanSendMail() const override { return m_CanSendMail; }
@@ -54,6 +56,8 @@ public:
     bool m_DiskIsFull = false;
     bool m_NetworkIsReachable = true;
     bool m_HasShareSheet = true;
+    /// False leaves a shown sheet up for good, as one whose program has hung.
+    bool m_SheetAnswers = true;
     bool m_CanSendMail = true;
     bool m_CanOpenUrls = true;
     bool m_CanPick = true;

@@ -5,6 +5,7 @@
 #include "editor/interaction/FullScreenInput.h"
 #include "editor/interaction/InteractionManager.h"
 #include "editor/project/AppModeController.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "presentation/quality/ResolutionScalar.h"
@@ -369,6 +370,35 @@ TEST(SafeArea, ACutOutWiderThanTheBorderWinsOnItsSide) {
     Open(app, "options");
     EXPECT_NEAR(OnScreen("Options Panel").XMax(), 975, 0.5);
 }
+
+struct OptionsScreen {
+    Device (*device)();
+    Vector2Int size;
+    bool fits;
+};
+class OptionsPage : public testing::TestWithParam<OptionsScreen> {};
+
+TEST_P(OptionsPage, ItsLastLineIsWholeAtRestWhereThePageFitsAndOnceScrolledToItsEnd) {
+    DesignerApp app{GetParam().device(), GetParam().size};
+    Open(app, "options");
+    const auto& page = app.Find<UserSettings::UserSetting_Main>();
+    ScrollView& view = *page.GetComponent<ScrollView>();
+    const auto isWhole = [&] {
+        app.Skip(2);
+        const Rect shown = RectTransform::Of(view.Object()).ScreenRect();
+        const Rect line = RectTransform::Of(page.m_BuildVersionText->Object()).ScreenRect();
+        return line.y >= shown.y && line.YMax() <= shown.YMax();
+    };
+    EXPECT_EQ(isWhole(), GetParam().fits);
+    view.SetNormalizedPosition(Axis::Vertical, 0);
+    EXPECT_TRUE(isWhole());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, OptionsPage,
+                         testing::Values(OptionsScreen{Device::Desktop, {1280, 800}, true},
+                                         OptionsScreen{Device::Desktop, {1920, 1080}, true},
+                                         OptionsScreen{Device::Tablet, {1280, 800}, true},
+                                         OptionsScreen{Device::Phone, {1280, 600}, false}));
 
 struct Screenful {
     Device (*device)();

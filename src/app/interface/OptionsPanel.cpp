@@ -36,7 +36,7 @@ void Bind(const LabelledSlider& row, const UserSettingRow& setting) {
 
 void AddSection(Widget page, std::string title) {
     const Control<Label> label = Text(page, std::move(title), TextStyle::Caption);
-    label.Height(34);
+    label.Height(30);
     label->m_Color = Theme::kAccent;
     label->m_VerticalAlign = VerticalAlign::Bottom;
 }
@@ -76,7 +76,7 @@ void ExportObj() {
 
 void AddButtons(Widget page, UserSetting_Main& main, PanelOptions& options) {
     constexpr ButtonStyle kStyle = ButtonStyle::Secondary;
-    const Widget buttons = Box(page, "Buttons").Column(8, {.top = 14, .bottom = 14});
+    const Widget buttons = Box(page, "Buttons").Column(8, {.top = 14, .bottom = 8});
     main.m_ButtonOBJShareViaFileIO = PushButton(buttons, "file_download", "export as OBJ", kStyle, ExportObj).Object();
     main.m_ButtonOBJShareViaMail = PushButton(buttons, "mail", "mail as OBJ", kStyle, [] {
                                        FindComponent<NativeSharingTrophyAsOBJ>()->ShareTrophyAsObjViaMail();
@@ -102,8 +102,16 @@ SceneObject& BuildUserPage(Widget parent, PanelOptions& options) {
     auto& main = view.AddComponent<UserSetting_Main>();
     AddSliders(page, main);
     AddButtons(page, main, options);
-    main.m_InfomationText = *CenteredText(page, "", TextStyle::Caption);
-    main.m_BuildVersionText = *CenteredText(page, "", TextStyle::Caption);
+    // On one line, so that the page ends within a window of 800 pixels rather than half a line below it.
+    const Widget facts = Box(page, "Facts").Row(Theme::kGap);
+    const auto fact = [&facts]() -> Label& {
+        Label& label = *Text(facts, "", TextStyle::Caption);
+        label.m_Wrap = false;
+        return label;
+    };
+    main.m_InfomationText = fact();
+    Spacer(facts);
+    main.m_BuildVersionText = fact();
     return view;
 }
 

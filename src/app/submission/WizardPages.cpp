@@ -165,11 +165,20 @@ Toggle& Consent(Widget parent, const std::string& label) {
     return toggle;
 }
 
+/// The block's icon stands beside its text, as far from it as from the block's edge.
 SceneObject& BuildTextBlock(Transform* parent) {
-    const Widget block = Notice(parent->Object(), "Text Block");
-    Label& label = *Text(block, "");
-    label.m_Format.sprites = {"", "", "", "", "error", "", "", "check_circle"};
-    block.Add<SectionDialogBlock>().textContent = label;
+    constexpr float kIconSize = 26;
+    const float padding = IsCompact() ? 14 : 20;
+    const Widget block = Box(parent->Object(), "Text Block")
+                             .Row(padding, Padding::All(padding), Alignment::kUpperLeft)
+                             .Paint(kBackground, kControlRadius);
+    auto& section = block.Add<SectionDialogBlock>();
+    section.icon = *Glyph(block, "", kIconSize, kText);
+    const Control<Label> label = Text(block, "");
+    label.Grow();
+    label->m_Format.sprites = {"", "", "", "", "error", "", "", "check_circle"};
+    section.iconColors = {kText, kText, kText, kText, kDanger, kText, kText, kSuccess};
+    section.textContent = *label;
     return block.Object();
 }
 

@@ -67,7 +67,8 @@ Kiln::Routine NativeSharingController::ScreenshotSharingProcess(Kiln::Vector2 an
     }
 
     co_await ShowSharingBlocker();
-    if (Kiln::Device::Current().IsMobile()) co_return ShowShareSheet(anchor);
+    // A device without a share sheet keeps the picture as a file, as a desktop does, rather than lose it unseen.
+    if (Kiln::Device::Current().IsMobile() && Kiln::Sharing::HasSheet()) co_return ShowShareSheet(anchor);
     co_await SaveScreenshotAndFinish();
 }
 
@@ -104,15 +105,14 @@ void NativeSharingController::SaveScreenshotToFile() {
 }
 
 void NativeSharingController::ShowShareSheet(Kiln::Vector2 anchor) {
-    const Kiln::ShareSheet sheet{
-        Strings::shareMessage(), {"OrivaleTrophy.png", "image/png", m_ImageData}, m_excludedOptions, anchor};
-    Kiln::Sharing::Show(sheet, [self = Kiln::Ref{this}](Kiln::ShareResult result) {
-        if (!self) return;
-        // A device without a share sheet keeps the picture as a file, as a desktop does, rather than lose it unseen.
-        if (result == Kiln::ShareResult::Unavailable)
-            return static_cast<void>(self->StartRoutine(self->SaveScreenshotAndFinish()));
-        self->ReleaseMemory();
-        self->FinishedScreenSharingProcessMobile();
+    // The sheet keeps a copy of its own, so that one which never answers holds none of ours.
+    const Kiln::ShareSheet sheet{Strings::shareMessage(),
+                                 {"OrivaleTrophy.png", "image/png", std::exchange(m_ImageData, {})},
+                                 m_excludedOptions,
+                                 anchor};
+    ReleaseMemory();
+    Kiln::Sharing::Show(sheet, [self = Kiln::Ref{this}](Kiln::ShareResult) {
+        if (self) self->FinishedScreenSharingProcessMobile();
     });
 }
 

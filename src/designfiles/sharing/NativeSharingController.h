@@ -26,6 +26,8 @@ public:
 
     /// True for the whole of a screenshot share.
     bool IsSharing() const { return m_IsSharing; }
+    /// The size of the captured picture while it is ours: from the capture until it is saved or handed over.
+    std::size_t HeldImageBytes() const { return m_ImageData.size(); }
 
     void ShareFileViaMail(const std::string& path);
     void StartScreenshotSharingProcess();

@@ -56,6 +56,7 @@ public:
     virtual bool IsNetworkReachable() const = 0;
 
     // Programs use these through `Sharing` and `MediaPicker`. Completions run from `Poll`.
+    virtual bool HasShareSheet() const = 0;
     virtual void ShowShareSheet(const ShareSheet& sheet, ShareCompletion completion) = 0;
     virtual bool CanSendMail() const = 0;
     virtual void ComposeMail(const Mail& mail, ShareCompletion completion) = 0;

@@ -15,6 +15,10 @@ std::string_view ToString(ShareResult result) {
     return "Failed";
 }
 
+bool Sharing::HasSheet() {
+    return Platform::Current().HasShareSheet();
+}
+
 void Sharing::Show(const ShareSheet& sheet, Completion completion) {
     Platform::Current().ShowShareSheet(sheet, std::move(completion));
 }

@@ -42,6 +42,8 @@ namespace Sharing {
 
 using Completion = std::function<void(ShareResult)>;
 
+bool HasSheet();
+/// The sheet takes a copy of what it shares, so the caller may let its own go at once.
 void Show(const ShareSheet& sheet, Completion completion);
 bool CanSendMail();
 void Compose(const Mail& mail, Completion completion);

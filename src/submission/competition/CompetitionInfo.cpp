@@ -90,7 +90,9 @@ void CompetitionInfo::FetchCompetitionInfo() {
     WWWClient& client = AddSingleUseClient(Object(), kLogPrefixes, [this](bool answered, const std::string& message) {
         m_Fetching = false;
         m_ResultMessage = message;
-        answered ? SetCurrentCompetitionInfo(message) : SetDefaultCompetitionInfo();
+        if (answered) return SetCurrentCompetitionInfo(message);
+        SetDefaultCompetitionInfo();
+        AnnounceIfClosed();
     });
     // The query only keeps caches from answering.
     client.RequestDownload(fmt::format("{}?t={:.3f}", m_SubmissionURL, Kiln::Time::Real()), WWWClient::kUsualTimeout,
@@ -101,7 +103,8 @@ void CompetitionInfo::SetCurrentCompetitionInfo(std::string_view result) {
     ResetWantsNotification();
     if (result.find("xml") == std::string_view::npos) {
         Kiln::Log::Warning("CompetitionInfo: Downloaded file is not xml");
-        return SetDefaultCompetitionInfo();
+        SetDefaultCompetitionInfo();
+        return AnnounceIfClosed();
     }
     static_cast<CompetitionStatus&>(*this) = ParseStatus(result);
     ActOnCurrentCompetitionInformation();
@@ -120,7 +123,13 @@ void CompetitionInfo::ActOnCurrentCompetitionInformation() {
     }
     settings.LastSuccesfulHourCompCheck = GetNowHour();
     settings.LastSuccesfulDateCompCheck = GetNowDate();
+    AnnounceIfClosed();
     WantsToNotifyUser();
+}
+
+void CompetitionInfo::AnnounceIfClosed() {
+    // At once, locked or not: what it turns off cannot stand in the way of anything.
+    if (!m_CompetitionActive) OnReceiveCompetitioninfo(false, GetDaysleft());
 }
 
 void CompetitionInfo::ApplyVersionRules() {

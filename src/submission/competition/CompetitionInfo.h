@@ -22,7 +22,9 @@ public:
     /// Null until the first one wakes.
     static CompetitionInfo* Instance();
 
-    /// Raised with whether the competition is open and `GetDaysleft`. On a day's first check it follows the alert.
+    /// Raised with whether the competition is open and `GetDaysleft`. An open status is raised as its notice is
+    /// delivered (on a day's first check, after the alert); a closed one as the check that found it ends, whatever the
+    /// lock.
     Kiln::Event<bool, const std::string&> OnReceiveCompetitioninfo;
 
     std::string GetDaysleft() const;
@@ -67,6 +69,7 @@ private:
     void OnUpdate() override;
 
     void ApplyVersionRules();
+    void AnnounceIfClosed();
     void MarkNoticePending();
     void ShowAlert(const Kiln::Blueprint& large, const Kiln::Blueprint& compact);
 

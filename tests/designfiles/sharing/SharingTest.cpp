@@ -71,6 +71,20 @@ TEST(Sharing, APhoneShowsTheSheetAndDoesNotSaveWhenThatPausesIt) {
     EXPECT_TRUE(ImageCodec::Decode(app.Platform().m_Sheets[0].attachment.bytes));
 }
 
+TEST(Sharing, ASheetThatNeverAnswersHoldsNoPictureAndTimesOut) {
+    DesignerApp app{Device::Phone()};
+    app.Platform().m_SheetAnswers = false;
+    StartScreenshotShare(app);
+    ASSERT_TRUE(app.WaitUntil([&] { return !app.Platform().m_Sheets.empty(); }));
+    EXPECT_TRUE(ImageCodec::Decode(app.Platform().m_Sheets[0].attachment.bytes));
+    EXPECT_EQ(app.Find<NativeSharingController>().HeldImageBytes(), 0);
+    EXPECT_TRUE(app.Find<NativeSharingController>().IsSharing());
+
+    app.Wait(7.5);
+    EXPECT_EQ(app.CountLogged("SetupAutoCloseFunction: Sharing did not return!"), 1);
+    ExpectShareToEnd(app);
+}
+
 TEST(Sharing, APhoneWithoutASheetSavesTheScreenshotInstead) {
     DesignerApp app{Device::Phone()};
     app.Platform().m_HasShareSheet = false;
@@ -80,6 +94,8 @@ TEST(Sharing, APhoneWithoutASheetSavesTheScreenshotInstead) {
     ExpectShareToEnd(app);
     const fs::path file = fs::directory_iterator{app.DataFolder() / "Screenshots"} -> path();
     EXPECT_TRUE(ImageCodec::Decode(*Files::Read(file)));
+    EXPECT_THAT(app.Platform().m_Sheets, IsEmpty());
+    EXPECT_EQ(app.Find<NativeSharingController>().HeldImageBytes(), 0);
 }
 
 TEST(Sharing, AnEmptyDesignOrAMissingMailProgramBlocksNothing) {

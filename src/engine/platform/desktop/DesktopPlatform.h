@@ -26,6 +26,7 @@ public:
     void OpenUrl(std::string_view url, UrlCompletion opened) override;
     bool IsNetworkReachable() const override;
     void ShowShareSheet(const ShareSheet& sheet, ShareCompletion completion) override;
+    bool HasShareSheet() const override { return false; }
     bool CanSendMail() const override;
     void ComposeMail(const Mail& mail, ShareCompletion completion) override;
     bool HasCamera() const override { return false; }
