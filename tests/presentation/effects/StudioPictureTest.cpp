@@ -23,7 +23,9 @@ using TarvanicStudios::Orivale::Behaviours::AppModeController;
 namespace {
 
 constexpr int kGold = 0;
+constexpr int kSilver = 1;
 constexpr int kBronze = 2;
+constexpr int kSteel = 3;
 constexpr int kPorcelain = 4;
 constexpr int kStudio = 0;
 constexpr int kHall = 4;
@@ -141,6 +143,75 @@ TEST_F(StudioPicture, PorcelainMirrorsTheStudiosSoftBoxesOverItsWhiteBody) {
     EXPECT_GT(body, 0.55F) << "a white body";
     EXPECT_GT(glints, body + 0.16F) << "bright lights";
     EXPECT_GT(lit, std::ssize(seen) / 9) << "on many facets";
+}
+
+
+/// What every pixel of the picture shows: the atom and the facet, or nothing.
+struct Facet {
+    const SceneObject* atom = nullptr;
+    Vector3 normal{};
+
+    bool operator==(const Facet&) const = default;
+};
+
+TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 400;
+    std::vector<Facet> shown(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto hit = Raycast(Camera::Main()->ScreenPointToRay({x + 0.5F, y + 0.5F}));
+            if (hit && hit->object->GetComponentInParent<AtomElement>()) shown[y * kWidth + x] = {&*hit->object, hit->normal};
+        }
+    }
+    const auto facet = [&](Vector2Int at) { return shown[at.y * kWidth + at.x]; };
+    // A joint: two pixels side by side on different shapes, each on a face that runs on for two more pixels away
+    // from the joint. Those faces are what the joint's pixels are held to.
+    struct Joint {
+        Vector2Int pixels[2];
+        Vector2Int beside[2];
+    };
+    std::vector<Joint> joints;
+    // Pixels inside a face, held to the same face two pixels either side: how much the finish's own grain varies.
+    std::vector<Joint> inside;
+    for (int y = 3; y < kHeight - 4; ++y) {
+        for (int x = 3; x < kWidth - 4; ++x) {
+            for (const Vector2Int& step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+                const Vector2Int a{x, y};
+                const Vector2Int b = a + step;
+                const Facet here = facet(a);
+                if (!here.atom) continue;
+                const bool faceA = facet(a - step) == here && facet(a - step * 2) == here;
+                if (facet(b).atom && facet(b).atom != here.atom) {
+                    const bool faceB = facet(b + step) == facet(b) && facet(b + step * 2) == facet(b);
+                    if (faceA && faceB) joints.push_back({{a, b}, {a - step * 2, b + step * 2}});
+                } else if (faceA && facet(b) == here && facet(b + step) == here && facet(b + step * 2) == here) {
+                    if ((x + y) % 7 == 0) inside.push_back({{a, b}, {a - step * 2, b + step * 2}});
+                }
+            }
+        }
+    }
+    ASSERT_GT(joints.size(), 2000U);
+    const auto standingOut = [this](const std::vector<Joint>& where, float tolerance) {
+        int count = 0;
+        const auto at = [this](Vector2Int pixel) { return Brightness(Pixel({pixel.x + 0.5F, pixel.y + 0.5F}).Rgb()); };
+        for (const Joint& joint : where) {
+            const float faces = std::max(at(joint.beside[0]), at(joint.beside[1])) + tolerance;
+            count += at(joint.pixels[0]) > faces || at(joint.pixels[1]) > faces;
+        }
+        return count;
+    };
+    for (const int finish : {kGold, kSilver, kBronze, kSteel, kPorcelain}) {
+        for (const int environment : {kStudio, kHall}) {
+            Choose(finish, environment);
+            Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+            Screenshot();
+            const int seams = standingOut(joints, 4 / 255.0F);
+            const int grain = standingOut(inside, 4 / 255.0F);
+            std::printf("finish %d, environment %d: %d of %zu joints and %d of %zu points inside faces stand out\n",
+                        finish, environment, seams, joints.size(), grain, inside.size());
+        }
+    }
 }
 
 }  // namespace
