@@ -208,28 +208,33 @@ TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBes
         }
     }
     const auto facet = [&](Vector2Int at) { return shown[at.y * kWidth + at.x]; };
-    // A joint: two pixels side by side on different shapes, each on a face that runs on for two more pixels away
-    // from the joint. Those faces are what the joint's pixels are held to.
+    // A face runs on for three pixels from `at` in the direction of `step`.
+    const auto runs = [&](Vector2Int at, Vector2Int step) {
+        return facet(at).atom && facet(at + step) == facet(at) && facet(at + step * 2) == facet(at);
+    };
+    // A joint: the pixels from where one shape's face ends to where the next shape's face begins, at most two apart,
+    // with whatever sliver lies between them. The faces two pixels further out are what its pixels are held to.
     struct Joint {
-        Vector2Int pixels[2];
-        Vector2Int beside[2];
+        Vector2Int first;
+        Vector2Int last;
+        Vector2Int step;
     };
     std::vector<Joint> joints;
-    // Pixels inside a face, held to the same face two pixels either side: how much the finish's own grain varies.
+    // Three pixels inside a face, held to the same face: how much the finish's own grain makes a pixel stand out.
     std::vector<Joint> inside;
-    for (int y = 3; y < kHeight - 4; ++y) {
-        for (int x = 3; x < kWidth - 4; ++x) {
+    for (int y = 3; y < kHeight - 6; ++y) {
+        for (int x = 3; x < kWidth - 6; ++x) {
             for (const Vector2Int& step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
-                const Vector2Int a{x, y};
-                const Vector2Int b = a + step;
-                const Facet here = facet(a);
-                if (!here.atom) continue;
-                const bool faceA = facet(a - step) == here && facet(a - step * 2) == here;
-                if (facet(b).atom && facet(b).atom != here.atom) {
-                    const bool faceB = facet(b + step) == facet(b) && facet(b + step * 2) == facet(b);
-                    if (faceA && faceB) joints.push_back({{a, b}, {a - step * 2, b + step * 2}});
-                } else if (faceA && facet(b) == here && facet(b + step) == here && facet(b + step * 2) == here) {
-                    if ((x + y) % 7 == 0) inside.push_back({{a, b}, {a - step * 2, b + step * 2}});
+                const Vector2Int end{x, y};
+                if (!runs(end, -step)) continue;
+                for (int gap = 1; gap <= 3; ++gap) {
+                    const Vector2Int start = end + step * gap;
+                    if (!runs(start, step)) continue;
+                    if (facet(start).atom != facet(end).atom) joints.push_back({end, start, step});
+                    break;
+                }
+                if (runs(end, step) && runs(end + step * 2, step) && (x + y) % 7 == 0) {
+                    inside.push_back({end, end + step * 2, step});
                 }
             }
         }
@@ -239,8 +244,12 @@ TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBes
         int count = 0;
         const auto at = [this](Vector2Int pixel) { return Brightness(Pixel({pixel.x + 0.5F, pixel.y + 0.5F}).Rgb()); };
         for (const Joint& joint : where) {
-            const float faces = std::max(at(joint.beside[0]), at(joint.beside[1])) + tolerance;
-            count += at(joint.pixels[0]) > faces || at(joint.pixels[1]) > faces;
+            const float faces = std::max(at(joint.first - joint.step * 2), at(joint.last + joint.step * 2)) + tolerance;
+            bool standsOut = false;
+            for (Vector2Int pixel = joint.first; pixel != joint.last + joint.step; pixel += joint.step) {
+                standsOut = standsOut || at(pixel) > faces;
+            }
+            count += standsOut;
         }
         return count;
     };
