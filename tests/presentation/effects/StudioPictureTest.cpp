@@ -23,7 +23,9 @@ using TarvanicStudios::Orivale::Behaviours::AppModeController;
 namespace {
 
 constexpr int kGold = 0;
+constexpr int kSilver = 1;
 constexpr int kBronze = 2;
+constexpr int kSteel = 3;
 constexpr int kPorcelain = 4;
 constexpr int kStudio = 0;
 constexpr int kHall = 4;
@@ -124,23 +126,148 @@ TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
 }
 
 TEST_F(StudioPicture, PorcelainMirrorsTheStudiosSoftBoxesOverItsWhiteBody) {
-    Choose(kPorcelain, kStudio);
     std::vector<Vector2> design;
+    std::vector<bool> facingDown;
     for (const Vector2& point : Grid()) {
-        if (ShowsTheDesign(point)) design.push_back(point);
+        const auto hit = Raycast(Camera::Main()->ScreenPointToRay(point));
+        if (!hit || !hit->object->GetComponentInParent<AtomElement>()) continue;
+        design.push_back(point);
+        facingDown.push_back(hit->normal.y < -0.05F);
     }
     ASSERT_GT(design.size(), 1000U);
-    std::vector<float> seen;
-    for (const Vector3& color : Colors(design)) seen.push_back(Brightness(color));
-    std::ranges::sort(seen);
-    const float body = seen[seen.size() / 2];
-    const float glints = seen[seen.size() * 99 / 100];
-    const auto lit = std::ranges::count_if(seen, [&](float value) { return value > body + 0.12F; });
-    std::printf("porcelain: body %.3f, brightest 1%% %.3f, %ld of %zu points lit by a light\n", body, glints,
-                static_cast<long>(lit), seen.size());
+    const auto brightness = [&](int finish) {
+        Choose(finish, kStudio);
+        std::vector<float> seen;
+        for (const Vector3& color : Colors(design)) seen.push_back(Brightness(color));
+        return seen;
+    };
+    const std::vector<float> silver = brightness(kSilver);
+    const std::vector<float> porcelain = brightness(kPorcelain);
+    const auto nth = [](std::vector<float> values, std::size_t percent) {
+        std::ranges::sort(values);
+        return values[values.size() * percent / 100];
+    };
+    const float body = nth(porcelain, 50);
+    const float glints = nth(porcelain, 99);
+    const auto lit = std::ranges::count_if(porcelain, [&](float value) { return value > body + 0.12F; });
     EXPECT_GT(body, 0.55F) << "a white body";
     EXPECT_GT(glints, body + 0.16F) << "bright lights";
-    EXPECT_GT(lit, std::ssize(seen) / 9) << "on many facets";
+    EXPECT_GT(lit, std::ssize(porcelain) / 8) << "on many facets";
+
+    // Silver shows where each facet mirrors a soft box; the glaze mirrors the same boxes over the body, on the faces
+    // that look down at the floor as well as inside the bowl.
+    const float silverLit = nth(silver, 85);
+    float mirrored = 0;
+    int mirroring = 0;
+    std::vector<std::pair<float, float>> below;  // silver's brightness and porcelain's, on the faces that look down
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        if (silver[i] >= silverLit) {
+            mirrored += porcelain[i] - body;
+            ++mirroring;
+        }
+        if (facingDown[i]) below.emplace_back(silver[i], porcelain[i]);
+    }
+    ASSERT_GT(below.size(), 300U);
+    std::ranges::sort(below);
+    float brightFifth = 0;
+    float darkHalf = 0;
+    for (std::size_t i = 0; i < below.size() / 2; ++i)
+        darkHalf += below[i].second / static_cast<float>(below.size() / 2);
+    const std::size_t fifth = below.size() / 5;
+    for (std::size_t i = below.size() - fifth; i < below.size(); ++i) {
+        brightFifth += below[i].second / static_cast<float>(fifth);
+    }
+    mirrored /= static_cast<float>(mirroring);
+    std::printf(
+        "porcelain: body %.3f, brightest 1%% %.3f, %ld of %zu points lit; %.3f above the body where silver "
+        "mirrors a box; on the faces looking down %.3f where silver is brightest against %.3f\n",
+        body, glints, static_cast<long>(lit), porcelain.size(), mirrored, brightFifth, darkHalf);
+    EXPECT_GT(mirrored, 0.14F) << "the soft boxes that silver shows";
+    EXPECT_GT(brightFifth, darkHalf + 0.1F) << "the boxes mirrored on the faces that look down";
+}
+
+/// What every pixel of the picture shows: the atom and the facet, or nothing.
+struct Facet {
+    const SceneObject* atom = nullptr;
+    Vector3 normal{};
+
+    bool operator==(const Facet&) const = default;
+};
+
+// Disabled: the side faces of the lower bowl's stepped panels, a pixel wide or less, still mirror a brighter part of
+// the room than the panels do. It prints how often each finish's joints stand out.
+TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 400;
+    std::vector<Facet> shown(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto hit = Raycast(Camera::Main()->ScreenPointToRay({x + 0.5F, y + 0.5F}));
+            if (hit && hit->object->GetComponentInParent<AtomElement>())
+                shown[y * kWidth + x] = {&*hit->object, hit->normal};
+        }
+    }
+    const auto facet = [&](Vector2Int at) { return shown[at.y * kWidth + at.x]; };
+    // A face runs on for three pixels from `at` in the direction of `step`.
+    const auto runs = [&](Vector2Int at, Vector2Int step) {
+        return facet(at).atom && facet(at + step) == facet(at) && facet(at + step * 2) == facet(at);
+    };
+    // A joint: the pixels from where one shape's face ends to where the next shape's face begins, at most two apart,
+    // with whatever sliver lies between them. The faces two pixels further out are what its pixels are held to.
+    struct Joint {
+        Vector2Int first;
+        Vector2Int last;
+        Vector2Int step;
+    };
+    std::vector<Joint> joints;
+    // Three pixels inside a face, held to the same face: how much the finish's own grain makes a pixel stand out.
+    std::vector<Joint> inside;
+    for (int y = 3; y < kHeight - 6; ++y) {
+        for (int x = 3; x < kWidth - 6; ++x) {
+            for (const Vector2Int& step : {Vector2Int{1, 0}, Vector2Int{0, 1}}) {
+                const Vector2Int end{x, y};
+                if (!runs(end, -step)) continue;
+                for (int gap = 1; gap <= 3; ++gap) {
+                    const Vector2Int start = end + step * gap;
+                    if (!runs(start, step)) continue;
+                    if (facet(start).atom != facet(end).atom) joints.push_back({end, start, step});
+                    break;
+                }
+                if (runs(end, step) && runs(end + step * 2, step) && (x + y) % 7 == 0) {
+                    inside.push_back({end, end + step * 2, step});
+                }
+            }
+        }
+    }
+    ASSERT_GT(joints.size(), 2000U);
+    const auto standingOut = [this](const std::vector<Joint>& where, float tolerance) {
+        int count = 0;
+        const auto at = [this](Vector2Int pixel) { return Brightness(Pixel({pixel.x + 0.5F, pixel.y + 0.5F}).Rgb()); };
+        for (const Joint& joint : where) {
+            const float faces = std::max(at(joint.first - joint.step * 2), at(joint.last + joint.step * 2)) + tolerance;
+            bool standsOut = false;
+            for (Vector2Int pixel = joint.first; pixel != joint.last + joint.step; pixel += joint.step) {
+                standsOut = standsOut || at(pixel) > faces;
+            }
+            count += standsOut;
+        }
+        return count;
+    };
+    for (const int finish : {kGold, kSilver, kBronze, kSteel, kPorcelain}) {
+        for (const int environment : {kStudio, kHall}) {
+            Choose(finish, environment);
+            Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+            Screenshot();
+            const int seams = standingOut(joints, 4 / 255.0F);
+            const int grain = standingOut(inside, 4 / 255.0F);
+            std::printf("finish %d, environment %d: %d of %zu joints and %d of %zu points inside faces stand out\n",
+                        finish, environment, seams, joints.size(), grain, inside.size());
+            // A joint may stand out as often as a point of the same faces does by the finish's grain, not more.
+            const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
+            EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5)
+                << "finish " << finish << ", environment " << environment;
+        }
+    }
 }
 
 }  // namespace
