@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/graphics/Painter.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
@@ -99,6 +100,7 @@ void Application::Step(Drawing drawing) {
     if (m_ScreenDrawn && !shown) RequestRedraw();  // the picture kept is the capture's
     if (shown && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(changed);
     if (shown) {
+        RenderSystem::KeepScreen(m_DrawnArea);
         m_Window.Present(QualitySettings::Get().vSyncCount);
         m_Drew = true;
     }
@@ -116,10 +118,21 @@ bool Application::AreCamerasStale() const {
 void Application::DrawScreen() {
     // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
     const bool fresh = m_Drawing == Drawing::On || AreCamerasStale() || CanvasSystem::IsAnyDrawnByCamera();
-    if (fresh || !RenderSystem::ShowCameras()) DrawCameras();
+    // Where only the canvases changed, the screen shown last is put back and only the pixels that changed are drawn.
+    const bool painted = Gui::System::Painted() != m_Drawn.overlay;
+    const std::optional<Rect> changed = fresh || painted ? std::nullopt : CanvasSystem::ChangedArea();
+    if (changed && RenderSystem::ShowScreen()) {
+        m_DrawnArea = *changed;
+        if (!changed->IsEmpty()) RenderSystem::ShowCameras(*changed);
+    } else {
+        m_DrawnArea = Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
+        if (fresh || !RenderSystem::ShowCameras(m_DrawnArea)) DrawCameras();
+    }
     m_Drawn.overlay = Gui::System::Painted();
+    Painter::Get().LimitTo(m_DrawnArea);
     CanvasSystem::Render();
     Gui::Render(m_Drawn.overlay);
+    Painter::Get().LimitTo(std::nullopt);
     m_ScreenDrawn = true;
 }
 

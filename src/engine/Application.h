@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/SkippedFrameCheck.h"
+#include "engine/core/Rect.h"
 #include "engine/imgui/DisplayList.h"
 #include "engine/platform/desktop/Window.h"
 
@@ -44,7 +45,8 @@ private:
     double FrameSeconds() const;
     /// Whether something that the cameras show has changed since they last drew.
     bool AreCamerasStale() const;
-    /// The cameras' picture, drawn afresh or as kept, and the canvases and the overlay over it, into the back buffer.
+    /// The cameras' picture, drawn afresh or as kept, and the canvases and the overlay over it, into the back buffer;
+    /// or, where only the canvases changed, the screen shown last with what changed drawn anew.
     void DrawScreen();
     void DrawCameras();
     /// Draws a frame that is not to be shown, for the check.
@@ -58,6 +60,7 @@ private:
 
     Window m_Window;
     Drawn m_Drawn;
+    Rect m_DrawnArea;                       ///< Of the screen, in pixels, in the frame under way
     Drawing m_Drawing = Drawing::AsNeeded;  // that of the frame under way
     bool m_CamerasDrawn = false;            // in the frame under way
     std::optional<SkippedFrameCheck> m_SkippedFrameCheck;

@@ -146,6 +146,22 @@ TEST_P(ControlsTest, TextInputsTakeTheKeyboardInTurn) {
     EXPECT_EQ(second->Text(), "ñan");
 }
 
+TEST_P(ControlsTest, ALetterTypedInTheFrameOfATabStaysInTheFieldThatItWasTypedIn) {
+    Ref<TextInput> first;
+    Ref<TextInput> second;
+    Build([&](Widget column) {
+        first = *TextField(column, "first", "");
+        second = *TextField(column, "second", "");
+    });
+    m_App.Tap(On("first"));
+    Input::Post({.type = InputEvent::Type::Text, .text = "a"});
+    Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Tab});
+    Input::Post({.type = InputEvent::Type::Text, .text = "b"});
+    m_App.Type("c");
+    EXPECT_EQ(first->Text(), "a");
+    EXPECT_EQ(second->Text(), "bc");
+}
+
 TEST_P(ControlsTest, ALetterTypedInTheFrameOfAPressElsewhereIsKept) {
     Ref<TextInput> field;
     Build([&](Widget column) { field = *TextField(column, "field", ""); });

@@ -5,11 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/kit/Controls.h"
 #include "devtools/panels/DevPanelSystemManager.h"
 #include "devtools/widgets/FramerateOverlay.h"
 #include "editor/project/AppModeController.h"
 #include "editor/project/TrophyProject.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/TextInput.h"
 #include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/platform/desktop/Window.h"
@@ -280,6 +282,48 @@ TEST_F(FrameDrawing, AnInterfaceChangeIsDrawnOverTheKeptPictureOfTheCameras) {
         EXPECT_NE(after.rgba, before.rgba) << name << " shows";
         EXPECT_EQ(after.rgba, app.Screenshot().rgba) << name << " looks as a frame drawn afresh";
     }
+}
+
+TEST_F(FrameDrawing, ACaretsBlinkShowsAndLooksAsAFrameDrawnAfresh) {
+    Kiln::Ref<Kiln::TextInput> field;
+    {
+        const Kiln::BuildScope whole;
+        auto& form = Kiln::CreateObject("Form").AddComponent<Kiln::Canvas>();
+        form.m_SortOrder = 100;  // over the designer's own canvases
+        field =
+            *Orivale::App::TextField(Orivale::App::Widget{form.Object()}.Pin({0.5F, 0.5F}, {}, {300, 40}), "Field", "");
+    }
+    field->SetText("Zoë");  // an empty field has a caret of no height
+    Settle();
+    PlayTap(app, Kiln::RectTransform::Of(field->Object()).ScreenRect().Center());
+    ASSERT_TRUE(field->IsFocused());
+    app.Play(40);  // until the field's tint has settled
+    auto& reader = Kiln::CreateObject("Reader").AddComponent<ScreenReader>();
+    const auto screen = [&] {
+        reader.StartRoutine(reader.ReadAtTheEndOfTheFrame());
+        app.Play();
+        return reader.read;
+    };
+
+    const auto renders = CountCameraRenders();
+    int camerasDrawn = 0;  // in the frames shown; a test may draw others to check them
+    const auto blink = [&] {
+        for (int frame = 0; frame < 1 / TestApp::kFrameSeconds; ++frame) {
+            const int rendered = *renders;
+            if (DrawnOver(app, 1) == 0) continue;
+            camerasDrawn += *renders != rendered ? 1 : 0;
+            return true;
+        }
+        return false;
+    };
+    for (const char* name : {"out", "back"}) {
+        const Kiln::Bitmap before = screen();
+        ASSERT_TRUE(blink()) << name;
+        const Kiln::Bitmap after = screen();
+        EXPECT_NE(after.rgba, before.rgba) << "the caret's blink " << name << " shows";
+        EXPECT_EQ(after.rgba, app.Screenshot().rgba) << name << " looks as a frame drawn afresh";
+    }
+    EXPECT_EQ(camerasDrawn, 0) << "the blinks left the cameras' picture as it was";
 }
 
 TEST_F(FrameDrawing, ComponentsThatDrawNothingComeAndGoWithoutAFrame) {

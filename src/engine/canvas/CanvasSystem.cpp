@@ -125,9 +125,19 @@ bool Prepare() {
     return !(recorded.now == recorded.drawn);
 }
 
+std::optional<Rect> ChangedArea() {
+    const Recorded& recorded = *s_Recorded;
+    if (recorded.frame != Time::FrameCount()) return std::nullopt;
+    const std::optional<Rect> changed = recorded.now.ChangedSince(recorded.drawn);
+    return changed ? changed->Intersection(Rect::FromMinMax({}, Screen::Size())) : changed;
+}
+
 void Render() {
     Recorded& recorded = *s_Recorded;
-    if (recorded.frame != Time::FrameCount() || !recorded.now.complete) return Paint(CollectAll(), nullptr);
+    if (recorded.frame != Time::FrameCount() || !recorded.now.complete) {
+        recorded.drawn = {.complete = false};  // what the screen shows now was painted as it was drawn
+        return Paint(CollectAll(), nullptr);
+    }
     Painter::Get().Draw(recorded.now);
     recorded.drawn = recorded.now;
 }

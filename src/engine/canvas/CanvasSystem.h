@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 
 namespace Kiln {
 
@@ -18,6 +20,9 @@ void DeliverInput();
 /// After `Layout::ForceUpdate`: paints the screen's canvases without drawing them yet. Returns whether they differ
 /// from what was drawn last.
 bool Prepare();
+/// After `Prepare`: the whole pixels in which the canvases may look different from what was drawn last, empty if
+/// nowhere; nothing where that cannot be told.
+std::optional<Rect> ChangedArea();
 /// After the cameras: draws the canvases onto the screen, as prepared in this frame.
 void Render();
 /// For `Canvas`: draws one root canvas onto a target, null for the screen, scaled to fit and centred.

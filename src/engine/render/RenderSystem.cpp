@@ -18,17 +18,35 @@ namespace {
 
 constexpr int kPoolIdleFrames = 8;
 
-/// The cameras' finished picture, as the screen held it before the canvases and the overlay covered it.
+/// The cameras' finished picture, as the screen held it before the canvases and the overlay covered it, and the
+/// screen as it was last shown, since what the window holds after a swap is undefined.
 Static<std::unique_ptr<RenderTexture>> s_Picture;
+Static<std::unique_ptr<RenderTexture>> s_Screen;
 
-/// Copies between the screen and the kept picture, pixel for pixel.
-void CopyPicture(bool toScreen) {
-    const Vector2Int size = (*s_Picture)->Size();
+Rect WholeScreen() {
+    return Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
+}
+
+bool IsKept(const std::unique_ptr<RenderTexture>& kept) {
+    return kept && kept->Size() == Graphics::SizeOf(nullptr);
+}
+
+/// Copies these pixels between the screen and what is kept of it.
+void Copy(RenderTexture& kept, const Rect& pixels, bool toScreen) {
+    const Vector2Int low = pixels.Min();
+    const Vector2Int high = pixels.Max();
     Graphics::SetTarget(nullptr);  // and no scissor, which would clip the copy
-    (*s_Picture)->BindAsTarget();
+    kept.BindAsTarget();
     glBindFramebuffer(toScreen ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     Graphics::SetTarget(nullptr);
+}
+
+/// From the screen, which keeps it whole when none of its size is kept yet.
+void Keep(std::unique_ptr<RenderTexture>& kept, const Rect& pixels) {
+    const bool isNew = !IsKept(kept);
+    if (isNew) kept = std::make_unique<RenderTexture>(Graphics::SizeOf(nullptr));
+    Copy(*kept, isNew ? WholeScreen() : pixels, false);
 }
 
 std::vector<Ref<Camera>> CamerasInOrder() {
@@ -59,14 +77,22 @@ void RenderCameras() {
     for (Camera* camera : CamerasInOrder()) {
         if (camera) camera->Render();
     }
-    const Vector2Int size = Graphics::SizeOf(nullptr);
-    if (!*s_Picture || (*s_Picture)->Size() != size) *s_Picture = std::make_unique<RenderTexture>(size);
-    CopyPicture(false);
+    Keep(*s_Picture, WholeScreen());
 }
 
-bool ShowCameras() {
-    if (!*s_Picture || (*s_Picture)->Size() != Graphics::SizeOf(nullptr)) return false;
-    CopyPicture(true);
+bool ShowCameras(const Rect& pixels) {
+    if (!IsKept(*s_Picture)) return false;
+    Copy(**s_Picture, pixels, true);
+    return true;
+}
+
+void KeepScreen(const Rect& pixels) {
+    if (!pixels.IsEmpty() || !IsKept(*s_Screen)) Keep(*s_Screen, pixels);
+}
+
+bool ShowScreen() {
+    if (!IsKept(*s_Screen)) return false;
+    Copy(**s_Screen, WholeScreen(), true);
     return true;
 }
 

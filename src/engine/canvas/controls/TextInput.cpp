@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
+#include <span>
 
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Painter.h"
@@ -106,9 +108,15 @@ void TextInput::OnUpdate() {
     if (!m_IsFocused) return;
     m_HandledFrame = Time::FrameCount();
     Input::KeepTyping();
-    // The key that brought the focus here is still among this frame's events.
+    // The key that brought the focus here is still among this frame's events, after those of the field it left.
     const bool focusIsNew = m_LastEditTime == Time::UnscaledNow();
-    for (const InputEvent& event : Input::Events()) {
+    std::span<const InputEvent> events = Input::Events();
+    const auto isTab = [](const InputEvent& event) {
+        return event.type == InputEvent::Type::KeyDown && event.key == Key::Tab;
+    };
+    if (const auto tab = std::ranges::find_if(events | std::views::reverse, isTab); focusIsNew && tab != events.rend())
+        events = events.last(static_cast<std::size_t>(tab - events.rbegin()));
+    for (const InputEvent& event : events) {
         if (m_IsFocused && !(focusIsNew && event.key == Key::Tab)) Handle(event);
     }
     if (m_IsFocused) KeepCaretInView();

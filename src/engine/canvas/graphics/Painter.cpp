@@ -21,11 +21,44 @@ constexpr float kLeastClearedPixels = 40000;
 
 Static<Painter> s_Painter;
 
-void Scissor(const Rect& pixels) {
-    const Vector2Int corner = pixels.Min();
-    const Vector2Int size = glm::max(pixels.Size(), 0.0F);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+/// One step of a recording: a quad of a batch, or a batch that clears its clip.
+struct Piece {
+    const PaintRecording::Batch* batch;
+    const PaintedVertex* corners;  ///< Null for a clear
+};
+
+std::vector<Piece> PiecesOf(const PaintRecording& recording) {
+    std::vector<Piece> pieces;
+    pieces.reserve(recording.vertices.size() / kTriangles.size() + recording.batches.size());
+    for (const PaintRecording::Batch& batch : recording.batches) {
+        if (batch.count == 0) pieces.push_back({&batch, nullptr});
+        for (std::size_t first = batch.first; first < batch.first + batch.count; first += kTriangles.size()) {
+            pieces.push_back({&batch, &recording.vertices[first]});
+        }
+    }
+    return pieces;
+}
+
+bool IsSame(const Piece& a, const Piece& b) {
+    const PaintRecording::Batch& x = *a.batch;
+    const PaintRecording::Batch& y = *b.batch;
+    if (x.clip != y.clip || x.texture != y.texture || x.material != y.material ||
+        (a.corners == nullptr) != (b.corners == nullptr))
+        return false;
+    return a.corners ? std::memcmp(a.corners, b.corners, kTriangles.size() * sizeof(PaintedVertex)) == 0
+                     : x.fill == y.fill;
+}
+
+/// A piece covers no pixel outside its corners and its clip.
+Rect BoundsOf(const Piece& piece) {
+    if (!piece.corners) return piece.batch->clip;
+    Vector2 low = piece.corners[0].position;
+    Vector2 high = low;
+    for (const PaintedVertex& corner : std::span{piece.corners, kTriangles.size()}) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    return Rect::FromMinMax(low, high).Intersection(piece.batch->clip);
 }
 
 void Attribute(GLuint location, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
@@ -196,8 +229,7 @@ void Painter::Fill(const Rect& pixels, const Color& color) {
     Flush();
     const Rect clip = pixels.Intersection(m_Clip);
     if (m_Recording) return m_Recording->batches.push_back({.clip = clip, .fill = color});
-    Scissor(clip);
-    Graphics::Clear(color);
+    if (Scissor(clip)) Graphics::Clear(color);
 }
 
 void Painter::Flush() {
@@ -218,7 +250,17 @@ void Painter::Flush() {
     m_Vertices.clear();
 }
 
+bool Painter::Scissor(const Rect& pixels) const {
+    const Rect limited = m_Limit ? pixels.Intersection(*m_Limit) : pixels;
+    const Vector2Int corner = limited.Min();
+    const Vector2Int size = glm::max(limited.Size(), 0.0F);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    return size.x > 0 && size.y > 0;
+}
+
 void Painter::DrawBatch(const Recording::Batch& batch) {
+    if (!Scissor(batch.clip)) return;
     const bool pictures = batch.texture != nullptr;
     Material& material = batch.material ? *batch.material : pictures ? *m_PictureMaterial : *m_DefaultMaterial;
     material.m_State = {.blend = Blend::Alpha, .depthTest = false, .depthWrite = false, .cullBackFaces = false};
@@ -228,7 +270,6 @@ void Painter::DrawBatch(const Recording::Batch& batch) {
     program.Set("_Glyphs", m_Glyphs.Page());
     if (batch.texture) program.Set("_MainTex", batch.texture);
 
-    Scissor(batch.clip);
     glBindVertexArray(m_Layout);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     glBindVertexArray(0);
@@ -239,6 +280,31 @@ bool PaintRecording::operator==(const PaintRecording& other) const {
     return complete && other.complete && batches == other.batches && vertices.size() == other.vertices.size() &&
            (vertices.empty() ||
             std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(PaintedVertex)) == 0);
+}
+
+std::optional<Rect> PaintRecording::ChangedSince(const PaintRecording& before) const {
+    if (!complete || !before.complete) return std::nullopt;
+    // What both paint first and last, in the same order, paints the same pixels, so only what lies between can differ.
+    const std::vector<Piece> now = PiecesOf(*this);
+    const std::vector<Piece> was = PiecesOf(before);
+    const std::size_t shorter = std::min(now.size(), was.size());
+    std::size_t head = 0;
+    while (head < shorter && IsSame(now[head], was[head])) ++head;
+    std::size_t tail = 0;
+    while (head + tail < shorter && IsSame(now[now.size() - 1 - tail], was[was.size() - 1 - tail])) ++tail;
+
+    std::optional<Rect> changed;
+    for (const auto* pieces : {&now, &was}) {
+        for (std::size_t i = head; i + tail < pieces->size(); ++i) {
+            const Rect bounds = BoundsOf((*pieces)[i]);
+            if (bounds.IsEmpty()) continue;
+            changed = changed ? Rect::FromMinMax(glm::min(changed->Min(), bounds.Min()),
+                                                 glm::max(changed->Max(), bounds.Max()))
+                              : bounds;
+        }
+    }
+    if (!changed) return Rect{};
+    return Rect::FromMinMax(glm::floor(changed->Min()), glm::ceil(changed->Max()));
 }
 
 void Painter::BeginRecording(Recording spare) {
@@ -271,8 +337,7 @@ void Painter::Draw(const Recording& recording) {
     for (const Recording::Batch& batch : recording.batches) {
         if (batch.count > 0) {
             DrawBatch(batch);
-        } else {
-            Scissor(batch.clip);
+        } else if (Scissor(batch.clip)) {
             Graphics::Clear(batch.fill);
         }
     }

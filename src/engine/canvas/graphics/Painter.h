@@ -48,6 +48,9 @@ struct PaintRecording {
     /// False where the glyphs outgrew their page meanwhile, so that the screen must be painted as it is drawn.
     bool complete = true;
     bool operator==(const PaintRecording& other) const;
+    /// The whole pixels in which this recording may paint differently from `before`, empty if nowhere; nothing where
+    /// that cannot be told, because either is incomplete.
+    std::optional<Rect> ChangedSince(const PaintRecording& before) const;
 };
 
 /// Draws flat shapes, pictures and text onto the screen, in as few draw calls as their order allows. y points up.
@@ -83,6 +86,8 @@ public:
     void SetTransform(const glm::mat3& transform) { m_Transform = transform; }
     /// In pixels.
     void SetClip(const Rect& clip);
+    /// Until it is lifted with nothing, draws on the screen only within these pixels, whatever the clip.
+    void LimitTo(std::optional<Rect> pixels) { m_Limit = pixels; }
 
     /// An anti-aliased rectangle.
     void DrawBox(const Rect& area, const Color& color, const BoxStyle& style);
@@ -118,10 +123,13 @@ private:
     void Fill(const Rect& pixels, const Color& color);
     void Flush();
     void DrawBatch(const Recording::Batch& batch);
+    /// Limits drawing to these pixels and to `m_Limit`. False where that leaves none.
+    bool Scissor(const Rect& pixels) const;
 
     glm::mat3 m_Transform{1};
     Vector2 m_TargetSize{};
     Rect m_Clip;
+    std::optional<Rect> m_Limit;
     std::shared_ptr<Texture> m_Texture;
     std::shared_ptr<Material> m_Material;
     /// Without and with pictures: a keyword that changed from batch to batch would ask for the cameras' picture.
