@@ -76,10 +76,6 @@ uint64_t DrawnFrameCount() {
     return s_State->drawnFrames;
 }
 
-bool LastFrameShown() {
-    return s_State->lastFrameShown;
-}
-
 float LastShownFrameSeconds() {
     return s_State->lastShownSeconds;
 }

@@ -37,8 +37,6 @@ void SetScreenDrawer(std::function<void()> draw);
 
 /// Frames shown since the run began.
 uint64_t DrawnFrameCount();
-/// Whether the frame before this one was shown, be it that the cameras drew it or only what covers their picture.
-bool LastFrameShown();
 /// The scaled frame time of the frame before this one, if it was shown and so was the frame before it; otherwise 0, so
 /// that the first frame shown after a rest is no sample of the rate at which frames are shown.
 float LastShownFrameSeconds();
