@@ -191,23 +191,28 @@ struct Facet {
     const SceneObject* atom = nullptr;
     Vector3 normal{};
 
-    bool operator==(const Facet&) const = default;
+    bool operator==(const Facet& other) const { return atom == other.atom && normal == other.normal; }
 };
 
 // Disabled: the side faces of the lower bowl's stepped panels, a pixel wide or less, still mirror a brighter part of
-// the room than the panels do. It prints how often each finish's joints stand out.
+// the room than the panels do, and a face's last pixel often catches some of that sliver. It prints how often each
+// finish's joints stand out.
 TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     constexpr int kWidth = 640;
     constexpr int kHeight = 400;
     std::vector<Facet> shown(kWidth * kHeight);
+    std::vector<Vector3> points(kWidth * kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const auto hit = Raycast(Camera::Main()->ScreenPointToRay({x + 0.5F, y + 0.5F}));
-            if (hit && hit->object->GetComponentInParent<AtomElement>())
+            if (hit && hit->object->GetComponentInParent<AtomElement>()) {
                 shown[y * kWidth + x] = {&*hit->object, hit->normal};
+                points[y * kWidth + x] = hit->point;
+            }
         }
     }
     const auto facet = [&](Vector2Int at) { return shown[at.y * kWidth + at.x]; };
+    const auto point = [&](Vector2Int at) { return points[at.y * kWidth + at.x]; };
     // A face runs on for three pixels from `at` in the direction of `step`.
     const auto runs = [&](Vector2Int at, Vector2Int step) {
         return facet(at).atom && facet(at + step) == facet(at) && facet(at + step * 2) == facet(at);
@@ -230,7 +235,10 @@ TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBes
                 for (int gap = 1; gap <= 3; ++gap) {
                     const Vector2Int start = end + step * gap;
                     if (!runs(start, step)) continue;
-                    if (facet(start).atom != facet(end).atom) joints.push_back({end, start, step});
+                    // Shapes that meet there, not one seen past the edge of another.
+                    const float pixel = glm::distance(point(end), point(end - step));
+                    const bool meet = glm::distance(point(end), point(start)) < pixel * static_cast<float>(gap + 1) * 2;
+                    if (facet(start).atom != facet(end).atom && meet) joints.push_back({end, start, step});
                     break;
                 }
                 if (runs(end, step) && runs(end + step * 2, step) && (x + y) % 7 == 0) {
@@ -244,10 +252,19 @@ TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBes
         int count = 0;
         const auto at = [this](Vector2Int pixel) { return Brightness(Pixel({pixel.x + 0.5F, pixel.y + 0.5F}).Rgb()); };
         for (const Joint& joint : where) {
-            const float faces = std::max(at(joint.first - joint.step * 2), at(joint.last + joint.step * 2)) + tolerance;
+            // Each face is held to its own two pixels beside the joint, carried on where they rise towards it: a face
+            // that brightens up to its edge is not a seam.
+            const float a1 = at(joint.first - joint.step);
+            const float a2 = at(joint.first - joint.step * 2);
+            const float b1 = at(joint.last + joint.step);
+            const float b2 = at(joint.last + joint.step * 2);
+            const int across = static_cast<int>(glm::length(Vector2(joint.last - joint.first)));
             bool standsOut = false;
-            for (Vector2Int pixel = joint.first; pixel != joint.last + joint.step; pixel += joint.step) {
-                standsOut = standsOut || at(pixel) > faces;
+            int from = 1;
+            for (Vector2Int pixel = joint.first; pixel != joint.last + joint.step; pixel += joint.step, ++from) {
+                const float faces = std::max(a1 + std::max(a1 - a2, 0.0F) * static_cast<float>(from),
+                                             b1 + std::max(b1 - b2, 0.0F) * static_cast<float>(across + 2 - from));
+                standsOut = standsOut || at(pixel) > faces + tolerance;
             }
             count += standsOut;
         }
