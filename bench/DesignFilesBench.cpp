@@ -53,16 +53,23 @@ void LoadSnapshot(benchmark::State& state, Layout layout) {
     Build(app, layout, static_cast<int>(state.range(0)));
     const auto snapshot = TrophyDesignExport::ExportForUndo(app.Design().CreationRoot());
     auto& importer = app.Find<TrophyDesignImport>();
-    std::vector<double> runs, longestSteps;
+    std::vector<double> runs, longestSteps, shading, shadingSteps;
     for (auto _ : state) {
         bool done = false;
         std::vector steps{Milliseconds([&] { importer.LoadTrophyFromUndo(snapshot, [&](auto) { done = true; }); })};
         while (!done) steps.push_back(Milliseconds([&] { app.Skip(); }));
         runs.push_back(std::reduce(steps.begin(), steps.end()));
         longestSteps.push_back(std::ranges::max(steps));
+        // The frames after the load in which the combined meshes are shaded where the atoms meet.
+        std::vector<double> after{0};
+        while (app.Design().IsShadingContacts()) after.push_back(Milliseconds([&] { app.Skip(); }));
+        shading.push_back(std::reduce(after.begin(), after.end()));
+        shadingSteps.push_back(std::ranges::max(after));
     }
     Report(state, runs);
     state.counters["longest_step_ms"] = Median(longestSteps);
+    state.counters["shading_after_ms"] = Median(shading);
+    state.counters["longest_shading_step_ms"] = Median(shadingSteps);
 }
 
 /// Target: 1.5 million triangles a second.

@@ -12,15 +12,18 @@ uniform vec2 _Glaze;  // with GLAZE: a clear coat's reflectance head-on and its 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 5) in float weight;  // how much of the face stands clear of the atoms around it, from 0 to 1
 uniform mat4 _ObjectToWorld;
 uniform mat4 _WorldToClip;
 uniform mat4 _CameraToWorld;
 out vec3 toEye;
 out vec3 warp;
 out vec3 shadowPoint;
+out float open;
 flat out vec3 facet;
 
 void main() {
+    open = weight;
     vec4 world = _ObjectToWorld * vec4(position, 1.0);
     facet = normalize(mat3(_ObjectToWorld) * normal);
     toEye = _CameraToWorld[3].xyz - world.xyz;
@@ -33,6 +36,7 @@ void main() {
 in vec3 toEye;
 in vec3 warp;
 in vec3 shadowPoint;
+in float open;
 flat in vec3 facet;
 uniform mat4 _CameraToWorld;
 uniform sampler2D _MetallicGlossMap;
@@ -126,6 +130,8 @@ void main() {
     light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient +
             _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
 #endif
+    // What shows of a face that runs on inside its neighbour is the corner between them.
+    light *= mix(0.4, 1.0, open);
     result = vec4(Display(light), 1.0);
 }
 #endif

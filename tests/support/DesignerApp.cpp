@@ -58,7 +58,7 @@ void DesignerApp::OpenDesigner() {
 }
 
 void DesignerApp::WaitForDesign() {
-    ASSERT_TRUE(WaitUntil([] { return !Find<TrophyProject>().IsLoading(); }, 60));
+    ASSERT_TRUE(WaitUntil([] { return !Find<TrophyProject>().IsLoading() && !Design().IsShadingContacts(); }, 60));
 }
 
 void DesignerApp::WaitForCamera() {

@@ -101,12 +101,24 @@ Kiln::Transform& AtomManager::LoadAtomToCreation(std::uint16_t saveID, PlatonicT
     atom.SetLocalPosition(position);
     atom.SetLocalEulerAngles(eulerAngles);
     atom.SetLocalScale(scale);
+    if (m_EnableMeshCombiner) _PrimitiveCombiner->HoldShading(true);
     EnrolAtom(atom, shape, {faceIndex, upIndex, offsetIndex, rotationIndex}, Combine::Batched);
     return atom;
 }
 
+bool AtomManager::IsShadingContacts() const {
+    return m_EnableMeshCombiner && _PrimitiveCombiner->IsShadingContacts();
+}
+
+void AtomManager::OnUpdate() {
+    if (IsShadingContacts()) _PrimitiveCombiner->ShadeContacts();
+}
+
 void AtomManager::LoadAtomComplete() {
-    if (m_EnableMeshCombiner) _PrimitiveCombiner->AppendPrimitiveCacheToContainer();
+    if (m_EnableMeshCombiner) {
+        _PrimitiveCombiner->HoldShading(false);
+        _PrimitiveCombiner->AppendPrimitiveCacheToContainer();
+    }
     RefitGround();
 }
 

@@ -43,6 +43,8 @@ public:
     int GetNumberOfAtoms() const { return _atomTotal; }
     float GetRequiredMemoryMB() const;
     std::string GetCombinerInfo() const;
+    /// Whether the combined meshes still wait for some of their atoms to be shaded where they meet others.
+    bool IsShadingContacts() const;
     void SetMeshCombinerStateFromSettings();
     void UpdateMaterials(const std::shared_ptr<Kiln::Material>& material);
 
@@ -128,6 +130,8 @@ private:
     enum class Combine { Interactive, Batched };
 
     void OnCreate() override;
+    /// Shades a run of what the last change left unshaded.
+    void OnUpdate() override;
 
     bool IsAtCap() const;
     void RecordUndoPoint(const char* title);

@@ -1,10 +1,13 @@
 #include "editor/combiner/PrimitiveCombiner.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "editor/atoms/AtomElement.h"
 #include "editor/finish/AtomMaterialManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "settings/CustomSettings.h"
 
 using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
@@ -16,6 +19,7 @@ PrimitiveCombiner::PrimitiveCombiner(PrimitiveContainer::MaterialManager* atomMa
 void PrimitiveCombiner::AddPrimitive(int atomID, Kiln::SceneObject& atom, bool buildOncePerContainerMaxReached) {
     const auto& settings = CustomSettings::Settings();
     const PrimitiveContainer::Member member(atom);
+    if (member.renderer) Disturb(PrimitiveContainer::BoundsOf(member));
     if (buildOncePerContainerMaxReached &&
         member.vertexCount + m_PrimitiveCacheVertCount >= settings.MaxVerticesPerContainer) {
         AppendPrimitiveCacheToContainer();
@@ -45,6 +49,7 @@ void PrimitiveCombiner::AppendPrimitivesToCacheContainer(int index) {
     container.CombineMeshIntoContainer();
     m_PrimitiveCache.clear();
     m_PrimitiveCacheVertCount = 0;
+    ApplyShade(index);
 }
 
 bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
@@ -60,8 +65,11 @@ bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
         Kiln::Log::Error("ERROR: RemovePrimitiveFromContainer: Atom {} Does not exist", atomID);
         return false;
     }
+    const int index = m_PrimitiveToContainerLookup[atomID];
+    Moved(atomID, false);
     container->RemovePrimitive(atomID, immediateRebuild);
     m_PrimitiveToContainerLookup.erase(atomID);
+    if (immediateRebuild) ApplyShade(index);
     return true;
 }
 
@@ -71,25 +79,194 @@ void PrimitiveCombiner::ClearAll() {
     m_PrimitiveCache.clear();
     m_PrimitiveToContainerLookup.clear();
     m_PrimitiveCacheVertCount = 0;
+    m_Shades.clear();
+    m_UnshadedContainers.clear();
+    m_Disturbed.clear();
+    m_IsShadingHeld = false;
 }
 
 void PrimitiveCombiner::RebuildContainersIfDirty() {
-    for (PrimitiveContainer& container : m_Containers) container.CombineMeshIfDirty();
+    for (int index = 0; index < std::ssize(m_Containers); ++index) {
+        if (!m_Containers[index].IsDirty()) continue;
+        m_Containers[index].CombineMeshIntoContainer();
+        ApplyShade(index);
+    }
 }
 
 void PrimitiveCombiner::RebuildAllContainers() {
-    for (PrimitiveContainer& container : m_Containers) container.CombineMeshIntoContainer();
+    m_Shades.clear();
+    for (int index = 0; index < std::ssize(m_Containers); ++index) {
+        m_Containers[index].CombineMeshIntoContainer();
+        ApplyShade(index);
+    }
 }
 
 void PrimitiveCombiner::RebuildContainerForPrimitive(int atomID) {
-    if (PrimitiveContainer* container = ContainerOf(atomID)) container->CombineMeshIntoContainer();
+    PrimitiveContainer* container = ContainerOf(atomID);
+    if (!container) return;
+    // The atom may have changed its shape.
+    Moved(atomID, true);
+    container->CombineMeshIntoContainer();
+    ApplyShade(m_PrimitiveToContainerLookup[atomID]);
 }
 
 void PrimitiveCombiner::RebuildAffectedContainersForPrimitiveRoot(Kiln::Transform& sourceRoot) {
     for (const int atomID : FetchAtomIDsInChain(sourceRoot)) {
+        Moved(atomID, true);
         if (PrimitiveContainer* container = ContainerOf(atomID)) container->SetDirtyFlag();
     }
     RebuildContainersIfDirty();
+}
+
+void PrimitiveCombiner::Disturb(const Kiln::Bounds& where) {
+    const float reach = glm::length(where.Size()) * ContactShade::kNear * 2;
+    m_Disturbed.push_back({where.min - reach, where.max + reach});
+}
+
+void PrimitiveCombiner::Settle() {
+    if (m_Disturbed.empty()) return;
+    // The disturbed places go in a grid, so that each shade is held only to those in its own cells.
+    float sizes = 0;
+    for (const Kiln::Bounds& box : m_Disturbed) sizes += glm::length(box.Size());
+    const float cell = std::max(sizes / static_cast<float>(m_Disturbed.size()), 1e-3F);
+    const auto key = [](const glm::ivec3& c) {
+        return (static_cast<std::uint64_t>(c.x & 0x1FFFFF) << 42) | (static_cast<std::uint64_t>(c.y & 0x1FFFFF) << 21) |
+               static_cast<std::uint64_t>(c.z & 0x1FFFFF);
+    };
+    const auto cells = [&](const Kiln::Bounds& box, const auto& each) {
+        const glm::ivec3 low{glm::floor(box.min / cell)};
+        const glm::ivec3 high{glm::floor(box.max / cell)};
+        // A box far larger than the cells is held to every place; there are few of those.
+        if (glm::any(glm::greaterThan(high - low, glm::ivec3{8}))) return false;
+        for (int z = low.z; z <= high.z; ++z)
+            for (int y = low.y; y <= high.y; ++y)
+                for (int x = low.x; x <= high.x; ++x) each(key({x, y, z}));
+        return true;
+    };
+    std::unordered_map<std::uint64_t, std::vector<int>> grid;
+    std::vector<int> everywhere;
+    for (int i = 0; i < std::ssize(m_Disturbed); ++i) {
+        if (!cells(m_Disturbed[i], [&](std::uint64_t k) { grid[k].push_back(i); })) everywhere.push_back(i);
+    }
+    const auto overlap = [](const Kiln::Bounds& a, const Kiln::Bounds& b) {
+        return !glm::any(glm::greaterThan(a.min, b.max)) && !glm::any(glm::lessThan(a.max, b.min));
+    };
+    std::erase_if(m_Shades, [&](const auto& entry) {
+        const Kiln::Bounds& bounds = entry.second.bounds;
+        bool disturbed = std::ranges::any_of(everywhere, [&](int i) { return overlap(bounds, m_Disturbed[i]); });
+        const bool small = cells(bounds, [&](std::uint64_t k) {
+            if (disturbed) return;
+            const auto found = grid.find(k);
+            if (found == grid.end()) return;
+            disturbed = std::ranges::any_of(found->second, [&](int i) { return overlap(bounds, m_Disturbed[i]); });
+        });
+        if (!small) disturbed = true;
+        if (!disturbed) return false;
+        if (const auto container = m_PrimitiveToContainerLookup.find(entry.first);
+            container != m_PrimitiveToContainerLookup.end()) {
+            Unshaded(container->second);
+        }
+        return true;
+    });
+    m_Disturbed.clear();
+}
+
+void PrimitiveCombiner::ApplyShade(int index) {
+    std::vector<std::uint8_t> weights;
+    bool complete = true;
+    for (const auto& [atomID, member] : m_Containers[index].Atoms()) {
+        if (!member.renderer) continue;
+        const std::size_t vertices = member.renderer->SharedMesh()->Vertices().size();
+        const auto shade = m_Shades.find(atomID);
+        if (shade != m_Shades.end() && shade->second.open.size() == vertices) {
+            weights.insert(weights.end(), shade->second.open.begin(), shade->second.open.end());
+        } else {
+            weights.insert(weights.end(), vertices, std::uint8_t{255});  // open, until it is shaded
+            complete = false;
+        }
+    }
+    m_Containers[index].SetContactShade(std::move(weights));
+    if (complete) {
+        m_UnshadedContainers.erase(index);
+    } else {
+        Unshaded(index);
+    }
+}
+
+void PrimitiveCombiner::Moved(int atomID, bool stands) {
+    if (const auto shade = m_Shades.find(atomID); shade != m_Shades.end()) {
+        const Kiln::Bounds before = shade->second.bounds;
+        m_Shades.erase(shade);
+        Disturb(before);
+    }
+    if (!stands) return;
+    const PrimitiveContainer* container = ContainerOf(atomID);
+    const PrimitiveContainer::Members& members = container ? container->Atoms() : m_PrimitiveCache;
+    if (const auto member = members.find(atomID); member != members.end() && member->second.renderer) {
+        Disturb(PrimitiveContainer::BoundsOf(member->second));
+    }
+}
+
+void PrimitiveCombiner::ShadeContacts(int budget) {
+    // The atoms of a load still to come would disturb what is shaded now.
+    if (m_IsShadingHeld) return;
+    Settle();
+    if (m_UnshadedContainers.empty()) return;
+    // Every atom drawn, each container's members in their order, then the cache.
+    std::vector<ContactShade::Solid> solids;
+    std::vector<int> atomIDs;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges(m_Containers.size());
+    for (std::size_t index = 0; index < m_Containers.size(); ++index) {
+        ranges[index].first = solids.size();
+        for (const auto& [atomID, member] : m_Containers[index].Atoms()) {
+            if (!member.renderer) continue;
+            solids.push_back(PrimitiveContainer::SolidOf(member));
+            atomIDs.push_back(atomID);
+        }
+        ranges[index].second = solids.size();
+    }
+    for (const auto& [atomID, member] : m_PrimitiveCache) {
+        if (member.renderer) solids.push_back(PrimitiveContainer::SolidOf(member));
+    }
+    const auto missing = [&](std::size_t i) {
+        const auto shade = m_Shades.find(atomIDs[i]);
+        return shade == m_Shades.end() || shade->second.open.size() != solids[i].mesh->Vertices().size();
+    };
+
+    // The atoms to shade now come first, so that the shade looks only at what is near them.
+    std::vector<std::size_t> chosen;
+    for (const int index : m_UnshadedContainers) {
+        for (std::size_t i = ranges[index].first; i < ranges[index].second && std::ssize(chosen) < budget; ++i) {
+            if (missing(i)) chosen.push_back(i);
+        }
+    }
+    if (!chosen.empty()) {
+        std::vector<ContactShade::Solid> order;
+        order.reserve(solids.size());
+        std::vector<bool> taken(solids.size());
+        for (const std::size_t i : chosen) {
+            order.push_back(solids[i]);
+            taken[i] = true;
+        }
+        for (std::size_t i = 0; i < solids.size(); ++i) {
+            if (!taken[i]) order.push_back(solids[i]);
+        }
+        const ContactShade shade(order, chosen.size());
+        std::vector<std::vector<std::uint8_t>> results(chosen.size());
+        for (std::size_t k = 0; k < chosen.size(); ++k) results[k].resize(solids[chosen[k]].mesh->Vertices().size());
+        shade.ShadeFirst(results);
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            const std::size_t i = chosen[k];
+            m_Shades[atomIDs[i]] = {solids[i].mesh->LocalBounds().Transformed(solids[i].matrix), std::move(results[k])};
+        }
+    }
+
+    // A container is handed its shade once all its atoms have theirs.
+    for (const int index : std::set<int>(m_UnshadedContainers)) {
+        const bool complete =
+            std::ranges::none_of(std::views::iota(ranges[index].first, ranges[index].second), missing);
+        if (complete) ApplyShade(index);
+    }
 }
 
 std::vector<int> PrimitiveCombiner::FetchAtomIDsInChain(Kiln::Transform& rootPrimitive) {
@@ -105,6 +282,11 @@ void PrimitiveCombiner::UpdateMaterials(const std::shared_ptr<Kiln::Material>& n
 }
 
 PrimitiveContainer* PrimitiveCombiner::ContainerOf(int atomID) {
+    const auto entry = m_PrimitiveToContainerLookup.find(atomID);
+    return entry == m_PrimitiveToContainerLookup.end() ? nullptr : &m_Containers[entry->second];
+}
+
+const PrimitiveContainer* PrimitiveCombiner::ContainerOf(int atomID) const {
     const auto entry = m_PrimitiveToContainerLookup.find(atomID);
     return entry == m_PrimitiveToContainerLookup.end() ? nullptr : &m_Containers[entry->second];
 }

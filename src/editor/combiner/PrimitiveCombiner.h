@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/combiner/PrimitiveContainer.h"
@@ -13,7 +16,9 @@ class Transform;
 }
 
 /// Draws thousands of atoms as a few large meshes. An atom first waits in a small cache, where it draws itself, and is
-/// then merged into a container for good.
+/// then merged into a container for good. Each combined mesh is shaded where its atoms meet others; an atom's shade is
+/// kept until it or an atom near it changes, and what a change leaves to shade is shaded in runs, some at once and the
+/// rest in the frames after.
 class PrimitiveCombiner {
 public:
     explicit PrimitiveCombiner(PrimitiveContainer::MaterialManager* atomMaterialManager);
@@ -35,17 +40,48 @@ public:
     static std::vector<int> FetchAtomIDsInChain(Kiln::Transform& rootPrimitive);
     void UpdateMaterials(const std::shared_ptr<Kiln::Material>& newMaterial);
 
+    /// Shades up to this many atoms whose shade is missing, and hands every container whose atoms are all shaded its
+    /// weights.
+    void ShadeContacts(int budget = kShadesPerRun);
+    /// Holds shading back while a load puts its atoms in place.
+    void HoldShading(bool hold) { m_IsShadingHeld = hold; }
+    bool IsShadingContacts() const { return !m_UnshadedContainers.empty() || !m_Disturbed.empty(); }
+
     std::string GetCombinerInfo() const;
     std::string LogCaches(std::string_view title) const;
 
+    /// More than most edits leave, and about 5 ms of shading on four cores.
+    static constexpr int kShadesPerRun = 512;
+
 private:
+    struct AtomShade {
+        Kiln::Bounds bounds;
+        std::vector<std::uint8_t> open;
+    };
+
     void AppendPrimitivesToCacheContainer(int index);
+    /// Notes that the shades of the atoms that may stand against an atom that is, or was, here are to be forgotten.
+    void Disturb(const Kiln::Bounds& where);
+    /// Forgets the shades of the atoms near the places disturbed since the last time.
+    void Settle();
+    /// Hands the container the shades kept of its atoms, open where one is missing, and keeps it among those to
+    /// shade while one is.
+    void ApplyShade(int index);
+    /// Forgets the atom's own shade and those of the atoms around where it stood and, if it `stands`, where it stands
+    /// now.
+    void Moved(int atomID, bool stands);
+    void Unshaded(int index) { m_UnshadedContainers.insert(index); }
     /// Null for an atom in the cache.
     PrimitiveContainer* ContainerOf(int atomID);
+    const PrimitiveContainer* ContainerOf(int atomID) const;
 
     std::vector<PrimitiveContainer> m_Containers;  ///< Each at the position of its number.
     PrimitiveContainer::Members m_PrimitiveCache;
     std::map<int, int> m_PrimitiveToContainerLookup;
     Kiln::Ref<PrimitiveContainer::MaterialManager> m_AtomMaterialManager;
     int m_PrimitiveCacheVertCount = 0;
+    std::unordered_map<int, AtomShade> m_Shades;
+    std::set<int> m_UnshadedContainers;
+    std::vector<Kiln::Bounds> m_Disturbed;
+    bool m_IsShadingHeld = false;
 };

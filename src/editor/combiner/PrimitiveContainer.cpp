@@ -21,6 +21,15 @@ using TarvanicStudios::Orivale::AtomBehaviours::AtomElement;
 
 }  // namespace
 
+ContactShade::Solid PrimitiveContainer::SolidOf(const Member& atom) {
+    return {atom.renderer->SharedMesh().get(), atom.renderer->Transform().LocalToWorld(),
+            static_cast<int>(AtomElement::Of(atom.renderer->Transform())._atomTypeID)};
+}
+
+Kiln::Bounds PrimitiveContainer::BoundsOf(const Member& atom) {
+    return atom.renderer->SharedMesh()->LocalBounds().Transformed(atom.renderer->Transform().LocalToWorld());
+}
+
 PrimitiveContainer::Member::Member(Kiln::SceneObject& atom)
     : renderer(atom.GetComponent<Kiln::MeshRenderer>()),
       vertexCount(PlatonicDatabase::GetPlatonicData(AtomElement::Of(atom.Transform())._atomTypeID)._meshVertexCount) {}
@@ -102,6 +111,13 @@ void PrimitiveContainer::CombineMeshIntoContainer() {
     if (settings.EnableMeshUploadData) mesh.Upload(true);
     UpdateMaterial(m_AtomMaterialManager->GetAtomMaterialByIndex(settings.CurrentMaterialIndex));
     m_Renderer->SetEnabled(true);
+}
+
+bool PrimitiveContainer::SetContactShade(std::vector<std::uint8_t> weights) {
+    Kiln::Mesh& mesh = *m_Renderer->SharedMesh();
+    if (std::ssize(weights) != mesh.VertexCount() || CustomSettings::Settings().EnableStaticCombiner) return false;
+    mesh.SetWeights(std::move(weights));
+    return true;
 }
 
 void PrimitiveContainer::ClearContainerMesh() {

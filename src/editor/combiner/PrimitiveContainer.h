@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/combiner/ContactShade.h"
 #include "engine/core/Ref.h"
 
 namespace Kiln {
@@ -35,6 +36,9 @@ public:
     /// By the atoms' unique IDs.
     using Members = std::map<int, Member>;
 
+    /// The atom's mesh where it stands.
+    static ContactShade::Solid SolidOf(const Member& atom);
+    static Kiln::Bounds BoundsOf(const Member& atom);
     /// The IDs and names, side by side on one line.
     static std::string List(const Members& members);
 
@@ -47,11 +51,16 @@ public:
     bool IsAnyPrimitiveInContianer(std::span<const int> atomIDs) const;
     int GetNumberOfPrimitives() const { return static_cast<int>(m_ContainerSceneObjectTable.size()); }
     int VertexCount() const { return m_VertexCount; }
+    const Members& Atoms() const { return m_ContainerSceneObjectTable; }
+    bool IsDirty() const { return m_IsDirty; }
 
     void SetDirtyFlag() { m_IsDirty = true; }
     void CombineMeshIfDirty();
     void CombineMeshIntoContainer();
     void ClearContainerMesh();
+    /// Hands the combined mesh one weight for each vertex, in the order of its members: how open the room is above
+    /// the vertex's face. False if the weights do not fit the mesh.
+    bool SetContactShade(std::vector<std::uint8_t> weights);
     void UpdateMaterial(const std::shared_ptr<Kiln::Material>& material);
     /// Forgets the members and destroys the container's scene object.
     void CleanUp();

@@ -35,6 +35,18 @@ void Mesh::SetColors(std::vector<Color> colors) {
     Changed();
 }
 
+void Mesh::SetWeights(std::vector<std::uint8_t> weights) {
+    if (m_Gpu && std::ssize(weights) == m_Gpu->VertexCount()) {
+        m_Gpu->SetWeights(weights);
+        RequestRedraw();
+        ++m_Revision;
+        if (!m_Vertices.empty()) m_Weights = std::move(weights);  // kept only while the other streams are
+        return;
+    }
+    m_Weights = std::move(weights);
+    Changed();
+}
+
 void Mesh::SetIndices(std::vector<int> indices, Topology topology) {
     m_Indices = std::move(indices);
     m_Topology = topology;
@@ -81,6 +93,7 @@ void Mesh::Combine(std::span<const MeshPlacement> parts) {
         for (const Vector4& tangent : mesh->m_Tangents) m_Tangents.emplace_back(turn * Vector3{tangent}, tangent.w);
         m_Uvs.insert(m_Uvs.end(), mesh->m_Uvs.begin(), mesh->m_Uvs.end());
         m_Colors.insert(m_Colors.end(), mesh->m_Colors.begin(), mesh->m_Colors.end());
+        m_Weights.insert(m_Weights.end(), mesh->m_Weights.begin(), mesh->m_Weights.end());
     }
     m_Bounds = Bounds::Around(m_Vertices);
 }
@@ -105,7 +118,7 @@ void Mesh::Draw() const {
 
 void Mesh::ReleaseStreams() {
     const auto release = [](auto&... streams) { (std::remove_reference_t<decltype(streams)>{}.swap(streams), ...); };
-    release(m_Vertices, m_Normals, m_Tangents, m_Uvs, m_Colors, m_Indices);
+    release(m_Vertices, m_Normals, m_Tangents, m_Uvs, m_Colors, m_Weights, m_Indices);
 }
 
 void Mesh::Changed() {

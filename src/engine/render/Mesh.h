@@ -36,6 +36,7 @@ public:
     const std::vector<Vector4>& Tangents() const { return m_Tangents; }
     const std::vector<Vector2>& Uvs() const { return m_Uvs; }
     const std::vector<Color>& Colors() const { return m_Colors; }
+    const std::vector<std::uint8_t>& Weights() const { return m_Weights; }
     const std::vector<int>& Triangles() const { return m_Indices; }
 
     /// Also recomputes the bounds.
@@ -44,6 +45,9 @@ public:
     void SetTangents(std::vector<Vector4> tangents);
     void SetUvs(std::vector<Vector2> uvs);
     void SetColors(std::vector<Color> colors);
+    /// One number for each vertex, from 0 to 255 for 0 to 1. Unlike the other streams it can be set after `Upload` has
+    /// released them, as long as there is one for each vertex drawn; the mesh is then not uploaded anew.
+    void SetWeights(std::vector<std::uint8_t> weights);
     void SetTriangles(std::vector<int> indices) { SetIndices(std::move(indices), Topology::Triangles); }
     void SetIndices(std::vector<int> indices, Topology topology);
     void RecalculateNormals();
@@ -74,6 +78,7 @@ private:
     std::vector<Vector4> m_Tangents;
     std::vector<Vector2> m_Uvs;
     std::vector<Color> m_Colors;
+    std::vector<std::uint8_t> m_Weights;
     std::vector<int> m_Indices;
     Topology m_Topology = Topology::Triangles;
     Bounds m_Bounds;

@@ -95,7 +95,7 @@ TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
             }
             const std::string where =
                 "finish " + std::to_string(finish) + ", environment " + std::to_string(environment);
-            ASSERT_GT(reflected, 60) << where;
+            ASSERT_GT(reflected, 30) << where;
             std::printf("%s: %d of %d reflected points astray\n", where.c_str(), astray, reflected);
             EXPECT_LE(astray, reflected / 200) << where << ": " << astray << " of " << reflected << " are grey or blue";
         }

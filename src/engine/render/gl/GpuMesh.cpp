@@ -85,11 +85,23 @@ GpuMesh::GpuMesh(const Mesh& mesh)
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);
     }
     glBindVertexArray(0);
+    if (mesh.Weights().size() == count) SetWeights(mesh.Weights());
+}
+
+void GpuMesh::SetWeights(std::span<const std::uint8_t> weights) {
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Weights);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(weights.size_bytes()), weights.data(), GL_STATIC_DRAW);
+    glVertexAttribPointer(5, 1, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
+    glEnableVertexAttribArray(5);
+    glBindVertexArray(0);
+    m_HasWeights = true;
 }
 
 void GpuMesh::Draw() const {
     glBindVertexArray(m_Layout);
     glVertexAttrib4f(3, 1, 1, 1, 1);  // white where the mesh has no colours
+    if (!m_HasWeights) glVertexAttrib1f(5, 1);
     if (m_IsIndexed) {
         glDrawElements(m_Mode, m_IndexCount, GL_UNSIGNED_INT, nullptr);
     } else {
