@@ -194,9 +194,10 @@ struct Facet {
     bool operator==(const Facet& other) const { return atom == other.atom && normal == other.normal; }
 };
 
-// Disabled: the side faces of the lower bowl's stepped panels, a pixel wide or less, still mirror a brighter part of
-// the room than the panels do, and a face's last pixel often catches some of that sliver. It prints how often each
-// finish's joints stand out.
+// Disabled: the faces that run on into a neighbour are lit as the corner they show in, which about halves the joints
+// that stand out, but a face seen edgewise, a pixel or two wide, still mirrors a brighter part of the room than the
+// faces beside it: the sides of the bowl's panels where it turns away, and the links of the handle. It prints how
+// often each finish's joints stand out.
 TEST_F(StudioPicture, DISABLED_NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     constexpr int kWidth = 640;
     constexpr int kHeight = 400;
