@@ -37,6 +37,17 @@ protected:
         return rect.Min() + rect.Size() * place;
     }
 
+    /// Two empty text fields, "first" above "second".
+    std::pair<Ref<TextInput>, Ref<TextInput>> TwoFields() {
+        Ref<TextInput> first;
+        Ref<TextInput> second;
+        Build([&](Widget column) {
+            first = *TextField(column, "first", "");
+            second = *TextField(column, "second", "");
+        });
+        return {first, second};
+    }
+
     void AddButton(Widget parent, const std::string& name) {
         PushButton(parent, "", name, ButtonStyle::Secondary, [this, name] { m_Clicks.push_back(name); });
     }
@@ -122,16 +133,11 @@ TEST_P(ControlsTest, ADropdownChoosesFromItsListAndAPressOutsideOnlyClosesIt) {
 }
 
 TEST_P(ControlsTest, TextInputsTakeTheKeyboardInTurn) {
-    Ref<TextInput> first;
-    Ref<TextInput> second;
-    Build([&](Widget column) {
-        first = *TextField(column, "first", "");
-        second = *TextField(column, "second", "");
-        second->m_Rules.maxLength = 3;
-        for (TextInput* input : {first, second}) {
-            input->EditingEnded.Subscribe([&](const std::string& text) { m_Ended.push_back(text); });
-        }
-    });
+    const auto [first, second] = TwoFields();
+    second->m_Rules.maxLength = 3;
+    for (TextInput* input : {first, second}) {
+        input->EditingEnded.Subscribe([&](const std::string& text) { m_Ended.push_back(text); });
+    }
     m_App.Tap(On("first"));
     m_App.Type("Zoëé");
     m_App.PressKey(Key::Backspace);
@@ -147,12 +153,7 @@ TEST_P(ControlsTest, TextInputsTakeTheKeyboardInTurn) {
 }
 
 TEST_P(ControlsTest, ALetterTypedInTheFrameOfATabStaysInTheFieldThatItWasTypedIn) {
-    Ref<TextInput> first;
-    Ref<TextInput> second;
-    Build([&](Widget column) {
-        first = *TextField(column, "first", "");
-        second = *TextField(column, "second", "");
-    });
+    const auto [first, second] = TwoFields();
     m_App.Tap(On("first"));
     Input::Post({.type = InputEvent::Type::Text, .text = "a"});
     Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Tab});

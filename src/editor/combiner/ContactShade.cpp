@@ -12,10 +12,6 @@ namespace {
 
 using Kiln::Vector3;
 
-bool Overlap(const Kiln::Bounds& a, const Kiln::Bounds& b) {
-    return !glm::any(glm::greaterThan(a.min, b.max)) && !glm::any(glm::lessThan(a.max, b.min));
-}
-
 /// Where a triangle is sampled, as weights of its corners: the centre, and halfway out to each corner.
 constexpr std::array<Vector3, 4> kSamples{{
     {1 / 3.0F, 1 / 3.0F, 1 / 3.0F},
@@ -46,13 +42,13 @@ ContactShade::ContactShade(std::span<const Solid> solids, std::size_t shaded) : 
     }
     const float meanSize = sizes / static_cast<float>(std::max<std::size_t>(shaded, 1));
     // Only the atoms that reach the shaded ones matter; the rest keep an empty hull.
-    const Kiln::Bounds reach{m_Bounds.min - m_Reach, m_Bounds.max + m_Reach};
+    const Kiln::Bounds reach = m_Bounds.Expanded(m_Reach);
     m_Hulls.resize(solids.size());
     for (std::size_t i = 0; i < solids.size(); ++i) {
         const Kiln::Bounds& box = bounds[i];
-        if (glm::any(glm::greaterThan(box.min, reach.max)) || glm::any(glm::lessThan(box.max, reach.min))) continue;
+        if (!box.Intersects(reach)) continue;
         Hull& hull = m_Hulls[i];
-        hull.bounds = {box.min - m_Reach, box.max + m_Reach};
+        hull.bounds = box.Expanded(m_Reach);
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3{solids[i].matrix}));
         const Shape& shape = ShapeOf(solids[i]);
         if (shape.planes.empty()) continue;
@@ -150,7 +146,7 @@ void ContactShade::Around(std::size_t self, const Kiln::Bounds& box, std::vector
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 for (const int index : m_Grid[Slot({x, y, z})]) {
-                    if (static_cast<std::size_t>(index) != self && Overlap(box, m_Hulls[index].bounds)) {
+                    if (static_cast<std::size_t>(index) != self && box.Intersects(m_Hulls[index].bounds)) {
                         around.push_back(index);
                     }
                 }
@@ -173,7 +169,7 @@ void ContactShade::Near(const std::array<Vector3, 3>& corners, const Vector3& no
     const float level = glm::dot(normal, corners[0]);
     for (std::size_t k = 0; k < around.size(); ++k) {
         const Hull& hull = m_Hulls[around[k]];
-        if (!Overlap(box, hull.bounds)) continue;
+        if (!box.Intersects(hull.bounds)) continue;
         // A hull is convex, so a plane with the whole triangle well in front of it keeps them apart. The plane that
         // kept the last triangle apart mostly keeps the next one apart too.
         const std::vector<Kiln::Plane>& planes = hull.planes;
@@ -199,7 +195,7 @@ void ContactShade::Shade(std::size_t index, Scratch& scratch, std::span<std::uin
     const float size = glm::length(bounds.Size());
     const float reach = size * kNear;
     const float touching = size * 1e-3F;
-    Around(index, {bounds.min - reach, bounds.max + reach}, scratch.around);
+    Around(index, bounds.Expanded(reach), scratch.around);
     if (scratch.around.empty()) {
         std::ranges::fill(open, std::uint8_t{255});
         return;

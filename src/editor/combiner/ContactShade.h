@@ -38,12 +38,10 @@ public:
     /// The first `shaded` solids are the ones to shade; the rest are the atoms that may stand against them.
     ContactShade(std::span<const Solid> solids, std::size_t shaded);
 
-    /// For each vertex of `solids[index]`, how open its face is: 255 where what shows of the face stands clear of the
-    /// other atoms, down to 0 where all of it lies inside them, against them or close beside them. Safe to call from
-    /// several threads at once, each with its own scratch.
-    void Shade(std::size_t index, Scratch& scratch, std::span<std::uint8_t> open) const;
-    /// Shades the first solids, as many as there are results, each into a result sized to its vertices. The solids
-    /// are shared out among the cores in small runs.
+    /// Shades the first solids, as many as there are results, each into a result sized to its vertices: for each
+    /// vertex, how open its face is, from 255 where what shows of the face stands clear of the other atoms down to 0
+    /// where all of it lies inside them, against them or close beside them. The solids are shared out among the cores
+    /// in small runs.
     void ShadeFirst(std::span<std::vector<std::uint8_t>> results) const;
 
 private:
@@ -60,6 +58,8 @@ private:
         bool convex = false;
     };
 
+    /// One solid's part of `ShadeFirst`. Safe to call from several threads at once, each with its own scratch.
+    void Shade(std::size_t index, Scratch& scratch, std::span<std::uint8_t> open) const;
     /// A mesh's planes and corners in its own space.
     const Shape& ShapeOf(const Solid& solid);
     /// How far the point stands outside the nearest of the hulls, up to `reach`; below a thousandth of an atom's size

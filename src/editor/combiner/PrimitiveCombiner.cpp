@@ -120,7 +120,7 @@ void PrimitiveCombiner::RebuildAffectedContainersForPrimitiveRoot(Kiln::Transfor
 
 void PrimitiveCombiner::Disturb(const Kiln::Bounds& where) {
     const float reach = glm::length(where.Size()) * ContactShade::kNear * 2;
-    m_Disturbed.push_back({where.min - reach, where.max + reach});
+    m_Disturbed.push_back(where.Expanded(reach));
 }
 
 void PrimitiveCombiner::Settle() {
@@ -148,17 +148,14 @@ void PrimitiveCombiner::Settle() {
     for (int i = 0; i < std::ssize(m_Disturbed); ++i) {
         if (!cells(m_Disturbed[i], [&](std::uint64_t k) { grid[k].push_back(i); })) everywhere.push_back(i);
     }
-    const auto overlap = [](const Kiln::Bounds& a, const Kiln::Bounds& b) {
-        return !glm::any(glm::greaterThan(a.min, b.max)) && !glm::any(glm::lessThan(a.max, b.min));
-    };
     std::erase_if(m_Shades, [&](const auto& entry) {
         const Kiln::Bounds& bounds = entry.second.bounds;
-        bool disturbed = std::ranges::any_of(everywhere, [&](int i) { return overlap(bounds, m_Disturbed[i]); });
+        bool disturbed = std::ranges::any_of(everywhere, [&](int i) { return bounds.Intersects(m_Disturbed[i]); });
         const bool small = cells(bounds, [&](std::uint64_t k) {
             if (disturbed) return;
             const auto found = grid.find(k);
             if (found == grid.end()) return;
-            disturbed = std::ranges::any_of(found->second, [&](int i) { return overlap(bounds, m_Disturbed[i]); });
+            disturbed = std::ranges::any_of(found->second, [&](int i) { return bounds.Intersects(m_Disturbed[i]); });
         });
         if (!small) disturbed = true;
         if (!disturbed) return false;

@@ -29,6 +29,12 @@ struct Bounds {
         return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
     }
     bool Contains(const Vector3& point) const { return glm::clamp(point, min, max) == point; }
+    /// Whether the boxes share a point; boxes that only touch do.
+    bool Intersects(const Bounds& other) const {
+        return !glm::any(glm::greaterThan(min, other.max)) && !glm::any(glm::lessThan(max, other.min));
+    }
+    /// Grown by `margin` on every side.
+    Bounds Expanded(float margin) const { return {min - margin, max + margin}; }
 
     void Encapsulate(const Vector3& point) { Encapsulate(Bounds{point, point}); }
     void Encapsulate(const Bounds& other) {
