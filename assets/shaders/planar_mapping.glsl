@@ -116,7 +116,12 @@ void main() {
     vec3 highlight = Highlight(n, v, l, roughness, f0, fresnel);
     float shade = 1.0 - _Shadow.x * (1.0 - sun);
     float ambient = 0.55 + 0.45 * shade;
-    vec3 light = _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight) + (shine + glow) * ambient;
+    // What shows of a face that runs on inside its neighbour is the corner between them: the light does not reach
+    // it, it mirrors the dim neighbour rather than the room, and only a little of the light around falls on it.
+    float cornered = mix(0.25, 1.0, open);
+    float mirrored = mix(0.1, 1.0, open);
+    vec3 light = glow * ambient * cornered + shine * ambient * mirrored +
+                 _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight) * open;
 
 #ifdef GLAZE
     // A clear glaze over the body: smooth where the body is not, it mirrors the lights sharply, and what it
@@ -127,11 +132,9 @@ void main() {
     float glazed = _Glaze.x * glazeSplit.x + glazeSplit.y;
     vec3 glazeFresnel;
     vec3 glint = Highlight(smooth_, v, l, glossy, vec3(_Glaze.x), glazeFresnel);
-    light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient +
-            _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
+    light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient * mirrored +
+            _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint * open;
 #endif
-    // What shows of a face that runs on inside its neighbour is the corner between them.
-    light *= mix(0.4, 1.0, open);
     result = vec4(Display(light), 1.0);
 }
 #endif

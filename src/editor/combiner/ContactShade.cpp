@@ -121,17 +121,25 @@ ContactShade::Cell ContactShade::CellOf(const Vector3& point) const {
     return glm::clamp(Cell{glm::floor((point - m_Bounds.min) / m_CellSize)}, Cell{0}, m_Cells - 1);
 }
 
-float ContactShade::Clearance(const Vector3& point, const Scratch& scratch, float reach, float touching) const {
+float ContactShade::Clearance(const Vector3& point, const Vector3& facing, const Scratch& scratch, float reach,
+                              float touching) const {
     float nearest = reach;
     for (std::size_t k = 0; k < scratch.near.size(); ++k) {
         const Hull& hull = m_Hulls[scratch.near[k]];
         if (!hull.bounds.Contains(point)) continue;
         // How far the point stands outside the hull, at least: its distance from the plane it is furthest in front of.
         float outside = -std::numeric_limits<float>::infinity();
+        const Kiln::Plane* furthest = nullptr;
         for (const Kiln::Plane& plane : hull.planes) {
-            outside = std::max(outside, plane.SignedDistance(point));
+            const float distance = plane.SignedDistance(point);
+            if (distance > outside) {
+                outside = distance;
+                furthest = &plane;
+            }
             if (outside >= nearest) break;
         }
+        // A face that lies flush with one of the hull's, facing the same way, is one surface with it and shows.
+        if (std::abs(outside) < touching && glm::dot(furthest->normal, facing) > 0.999F) continue;
         if (outside < touching) return outside;  // inside or against it
         if (scratch.rises[k]) nearest = std::min(nearest, outside);
     }
@@ -226,8 +234,9 @@ void ContactShade::Shade(std::size_t index, Scratch& scratch, std::span<std::uin
         } else {
             const float weight = area / kSamples.size();
             for (const Vector3& weights : kSamples) {
-                const float clearance = Clearance(
-                    corners[0] * weights.x + corners[1] * weights.y + corners[2] * weights.z, scratch, reach, touching);
+                const float clearance =
+                    Clearance(corners[0] * weights.x + corners[1] * weights.y + corners[2] * weights.z, facing, scratch,
+                              reach, touching);
                 if (clearance < touching) continue;
                 faces[face].shown += weight;
                 if (clearance >= reach) faces[face].open += weight;

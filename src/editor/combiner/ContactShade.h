@@ -62,9 +62,11 @@ private:
     void Shade(std::size_t index, Scratch& scratch, std::span<std::uint8_t> open) const;
     /// A mesh's planes and corners in its own space.
     const Shape& ShapeOf(const Solid& solid);
-    /// How far the point stands outside the nearest of the hulls, up to `reach`; below a thousandth of an atom's size
-    /// where it is inside one or against it.
-    float Clearance(const Kiln::Vector3& point, const Scratch& scratch, float reach, float touching) const;
+    /// How far the point, on a face facing `facing`, stands outside the nearest of the hulls, up to `reach`; below a
+    /// thousandth of an atom's size where it is inside one or against it. A point where the face lies flush with one
+    /// of a hull's faces, facing the same way, is not against it.
+    float Clearance(const Kiln::Vector3& point, const Kiln::Vector3& facing, const Scratch& scratch, float reach,
+                    float touching) const;
     /// The hulls whose reach meets the box.
     void Around(std::size_t self, const Kiln::Bounds& box, std::vector<int>& around) const;
     /// Of those, the ones that may come within `reach` of the triangle and rise in front of it, facing `normal`:

@@ -18,10 +18,14 @@ protected:
     }
     static float Side() { return Cube().LocalBounds().Size().x; }
 
-    /// The weight of each face of a cube at the origin, by its outward normal, with another cube at `other`.
-    static std::map<std::string, int> FacesBeside(std::optional<Vector3> other) {
+    /// The weight of each face of a cube at the origin, by its outward normal, with another cube, `size` times as
+    /// large, at `other`.
+    static std::map<std::string, int> FacesBeside(std::optional<Vector3> other, float size = 1) {
         std::vector<ContactShade::Solid> solids{{&Cube(), glm::identity<Kiln::Matrix4>()}};
-        if (other) solids.push_back({&Cube(), glm::translate(glm::identity<Kiln::Matrix4>(), *other * Side())});
+        if (other) {
+            const Kiln::Matrix4 there = glm::translate(glm::identity<Kiln::Matrix4>(), *other * Side());
+            solids.push_back({&Cube(), glm::scale(there, Vector3(size))});
+        }
         const ContactShade shade(solids, 1);
         std::vector<std::vector<std::uint8_t>> open(1, std::vector<std::uint8_t>(Cube().Vertices().size()));
         shade.ShadeFirst(open);
@@ -47,6 +51,7 @@ TEST_F(ContactShades, AFaceIsOpenUnlessItLiesInsideAgainstOrInTheCornerBesideAno
         const char* name;
         std::optional<Vector3> other;  // in sides of the cube
         std::map<std::string, int> faces;
+        float size = 1;
     };
     const std::vector<Case> cases{
         {"alone", {}, {{"+x", 255}, {"-x", 255}, {"+y", 255}, {"-y", 255}, {"+z", 255}, {"-z", 255}}},
@@ -59,9 +64,11 @@ TEST_F(ContactShades, AFaceIsOpenUnlessItLiesInsideAgainstOrInTheCornerBesideAno
         {"a sliver of the top", Vector3{0.02F, 1, 0}, {{"+y", 0}, {"-y", 255}, {"-x", 255}}},
         // A step: the other stands a little higher beside it, so the side of the step rises in front of the top.
         {"a step", Vector3{1, 0.03F, 0}, {{"+x", 0}, {"-x", 255}}},
+        // Inside a cube twice its size, with the bottoms level: the bottom is one surface with the other's and shows.
+        {"flush inside", Vector3{0, 0.5F, 0}, {{"-y", 255}, {"+y", 0}, {"+x", 0}}, 2},
     };
     for (const Case& c : cases) {
-        const auto faces = FacesBeside(c.other);
+        const auto faces = FacesBeside(c.other, c.size);
         for (const auto& [face, expected] : c.faces) {
             EXPECT_EQ(faces.at(face), expected) << c.name << ", face " << face;
         }
