@@ -6,7 +6,10 @@
 #include "engine/render/RenderTexture.h"
 
 bool ShaderEffect::CheckResources() {
-    if (!m_Material && m_Shader && m_Shader->IsSupported()) m_Material = std::make_shared<Kiln::Material>(m_Shader);
+    if (!m_Material && m_Shader && m_Shader->IsSupported()) {
+        m_Material = std::make_shared<Kiln::Material>(m_Shader);
+        m_Material->m_ChangeNeeds = Kiln::Redraw::Need::Effects;
+    }
     if (!m_Material && IsEnabled()) {
         Kiln::Log::Warning("{}: Switched off, because this device cannot run its shader", TypeName());
         SetEnabled(false);

@@ -7,8 +7,8 @@
 class VignetteSimple : public ShaderEffect {
 public:
     /// From 0 to below 1.
-    Kiln::Watched<float> intensity = 0.036F;
-    Kiln::Watched<bool> vignetteIsBlack = true;
+    Kiln::EffectParameter<float> intensity = 0.036F;
+    Kiln::EffectParameter<bool> vignetteIsBlack = true;
 
 private:
     void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,
