@@ -105,8 +105,7 @@ void Application::Step(Drawing drawing) {
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (m_Shown || drawing == Drawing::Off)
-        Redraw::FrameDrawn(drawSeconds, m_CamerasDrewAfresh || !m_Shown, !m_Shown);
+    if (m_Shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrewAfresh || !m_Shown, !m_Shown);
     m_InFrame = false;
     world.FinishFrame();
 }

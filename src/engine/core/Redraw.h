@@ -37,8 +37,9 @@ uint64_t Version();
 void BeginDrawing();
 void EndDrawing();
 /// Once the frame is shown: `drawSeconds` is what drawing and showing it took, and `camerasDrawn` whether the cameras
-/// drew their picture afresh rather than showing the one kept from before or running only their effects again. A frame whose drawing a test or tool spared
-/// is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does not count it.
+/// drew their picture afresh rather than showing the one kept from before or running only their effects again. A frame
+/// whose drawing a test or tool spared is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does
+/// not count it.
 void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared = false);
 bool IsDrawing();
 

@@ -21,8 +21,7 @@ using Tarvanic::Orivale::Interaction::CameraController;
         #member, TypeNameOf<Kiln::Unwatched<decltype(Class::member)>>() __VA_OPT__(, ) __VA_ARGS__)
 #define NESTED(Class, member, type, table)                                                                        \
     FieldInfo {                                                                                                   \
-        .name = #member, .typeName = type, .bind = [](void*) { return FieldValue{}; },                            \
-        .open = [](void* object) {                                                                                \
+        .name = #member, .typeName = type, .bind = [](void*) { return FieldValue{}; }, .open = [](void* object) { \
             auto& field = static_cast<Class*>(object)->member;                                                    \
             return Record{type, table, &Unwatched(field), ApplicationSettings::NeedOf(field)};                    \
         }                                                                                                         \

@@ -122,7 +122,8 @@ std::shared_ptr<RenderTexture> CameraPass::PictureFor(const std::vector<ImageEff
         kept.reset();
         return RenderTexture::Temporary(size, options);
     }
-    if (!kept || kept->Size() != size || kept->TargetOptions() != options) kept = RenderTexture::Temporary(size, options);
+    if (!kept || kept->Size() != size || kept->TargetOptions() != options)
+        kept = RenderTexture::Temporary(size, options);
     return kept;
 }
 
