@@ -16,6 +16,8 @@ class RenderTexture;
 class ImageEffect : public Component {
 public:
     bool ShowsInPicture() const override { return true; }
+    /// Its camera's picture from before the effects stays as it is.
+    Redraw::Need NeedWhenSwitched() const override { return Redraw::Need::Effects; }
     /// Must fill `destination`, which is null for the screen. Shaders can sample the scene's `_CameraDepthTexture` if
     /// `NeedsDepth` says so.
     virtual void Process(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) = 0;
