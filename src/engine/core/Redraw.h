@@ -43,8 +43,9 @@ void EndDrawing();
 void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared = false);
 bool IsDrawing();
 
-/// For what reads the screen back: draws the frame under way now, unless it is drawn already or the loop would
-/// draw it anyway, so that the screen holds its picture. Outside a frame it does nothing.
+/// For what reads the screen back: the kept screen holds what the frame under way shows once it is drawn, or the
+/// last frame's when nothing is to be drawn; a frame whose drawing the loop spares is drawn now. Outside a frame it
+/// does nothing.
 void EnsureScreenDrawn();
 /// For the frame loop: what `EnsureScreenDrawn` calls.
 void SetScreenDrawer(std::function<void()> draw);
