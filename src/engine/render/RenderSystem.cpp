@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "engine/scene/Scene.h"
 
@@ -25,6 +28,7 @@ struct Kept {
 Static<Kept> s_Kept;
 Static<Kept> s_Aside;
 Static<bool> s_IsAside;
+Static<std::optional<bool>> s_HasBgra;
 
 Kept& Current() {
     return *s_IsAside ? *s_Aside : *s_Kept;
@@ -34,13 +38,24 @@ bool FitsScreen(const std::unique_ptr<RenderTexture>& texture) {
     return texture && texture->Size() == Graphics::SizeOf(nullptr);
 }
 
+/// That of the window where the device can draw into it: a software renderer then copies the screen to the window as
+/// memory, rather than through a shader that costs several milliseconds of processor time a frame.
+TextureFormat WindowLayout() {
+    if (!s_HasBgra->has_value()) {
+        const GraphicsDevice device = GraphicsDevice::Query();
+        *s_HasBgra = device.extensions.contains("GL_EXT_texture_format_BGRA8888") &&
+                     device.extensions.contains("GL_EXT_texture_storage");
+    }
+    return **s_HasBgra ? TextureFormat::Bgra8 : TextureFormat::Rgba8;
+}
+
 /// False when they had to be made anew.
 bool Fit(Kept& kept) {
     if (FitsScreen(kept.picture) && FitsScreen(kept.screen)) return true;
     const Vector2Int size = Graphics::SizeOf(nullptr);
     kept.picture = std::make_unique<RenderTexture>(size, RenderTextureOptions{.depth = true});
     kept.picture->m_Name = "Picture";
-    kept.screen = std::make_unique<RenderTexture>(size);
+    kept.screen = std::make_unique<RenderTexture>(size, RenderTextureOptions{.color = WindowLayout()});
     kept.screen->m_Name = "Screen";
     return false;
 }

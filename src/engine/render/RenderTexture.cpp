@@ -46,7 +46,7 @@ RenderTextureOptions RenderTexture::Supported(RenderTextureOptions options) {
 }
 
 RenderTexture::RenderTexture(Vector2Int size, const RenderTextureOptions& options)
-    : Texture(size), m_TargetOptions(Supported(options)) {
+    : Texture(size, TextureOptions{.format = options.color}), m_TargetOptions(Supported(options)) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlName(), 0);
     if (options.depth) {

@@ -10,6 +10,8 @@ struct RenderTextureOptions {
     bool depth = false;
     /// Clamped to what the device offers.
     int samples = 1;
+    /// `Rgba8`, or `Bgra8` where the device has it.
+    TextureFormat color = TextureFormat::Rgba8;
 
     bool operator==(const RenderTextureOptions&) const = default;
 };
