@@ -320,7 +320,6 @@ TEST_F(FrameDrawing, EachControlOfTheLooksPanelsAndOptionsDrawsTheChangeItMakes)
         EXPECT_GT(Kiln::Redraw::DrawnFrameCount(), drawn) << name;
         const auto [from, to] = picture(inStudio);
         EXPECT_GT(DifferingPixels(before, app.Screenshot(), from, to), 50) << name << " shows in the picture";
-        app.SaveScreenshot(fmt::format("/work/shots/checks/control-{}.png", name));
     }
 }
 
@@ -489,30 +488,38 @@ TEST_F(FrameDrawing, AShareShotIsNeverShown) {
     EXPECT_GT(frames, 0) << "the share was taken";
 }
 
-TEST_F(FrameDrawing, TheFrameRateOverlayReadsTheRateOfFramesShownAndItsClockMovesEachSecond) {
-    Settle();
+// On a small screen, since every frame of it is drawn.
+TEST(FrameRateOverlay, ReadsTheRateOfFramesShownAndItsClockMovesEachInterval) {
+    DesignerApp app{Kiln::Device::Desktop(), {320, 200}};
+    app.WaitForCamera();
+    app.Play(60);
     IMGUIWidgets_InstanceFramerate& overlay = *IMGUIWidgets_InstanceFramerate::Instance();
+    // Four intervals a second on the stepped clock, so that a few frames hold several of them.
+    constexpr float kInterval = 0.25F;
+    overlay.m_UpdateFrequency = kInterval;
     overlay.SetEnabled(true);
     app.m_FrameSeconds = 1.0 / 60;
-    app.Step(150);  // drawn one after another
+    app.Step(24);  // drawn one after another, through the first interval
     EXPECT_THAT(overlay.DisplayString(),
                 StartsWith("Now: 60.00  Min: 60.00  Max: 60.00  Avg: 60.00  Delta: 0.0167 / 60.00   Time: "));
 
-    // At rest it asks for a frame of its own as each second ends, and the first frame after the rest is no sample.
+    // At rest it asks for a frame of its own as each interval ends, and the first frame after the rest is no sample.
     const auto clock = [](const std::string& text) { return std::stod(text.substr(text.rfind(' ') + 1)); };
     std::vector<std::string> texts{overlay.DisplayString()};
     int drawn = 0;
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    for (int frame = 0; frame < 75; ++frame) {
         drawn += DrawnOver(app, 1);
         if (overlay.DisplayString() != texts.back()) texts.push_back(overlay.DisplayString());
     }
     ASSERT_GE(texts.size(), 4U);
     EXPECT_LE(drawn, static_cast<int>(texts.size())) << "a frame for each new text, and no more";
     for (std::size_t i = 2; i < texts.size(); ++i) {
-        EXPECT_NEAR(clock(texts[i]) - clock(texts[i - 1]), 1, 0.1) << texts[i];
+        // The interval, after the frame that closed the last one and the two that pay for its text.
+        EXPECT_THAT(clock(texts[i]) - clock(texts[i - 1]), AllOf(Ge(kInterval), Le(kInterval + 4 * app.m_FrameSeconds)))
+            << texts[i];
         EXPECT_THAT(texts[i], StartsWith("Now: 0.00  Min: 0.00  Max: 0.00  Avg: 0.00"));
     }
-    app.Step(150);
+    app.Step(24);  // through the end of the next interval, with the frames that pay for the last text
     EXPECT_THAT(overlay.DisplayString(), StartsWith("Now: 60.00  Min: 60.00  Max: 60.00  Avg: 60.00"));
 }
 
