@@ -542,6 +542,17 @@ TEST_F(Submission, TheSingleDialogSendsTheShortForm) {
     EXPECT_THAT(Entries()[0].PartNames(), ElementsAre("email", "firstName", "ageGroup", "entryYear", "languageID",
                                                       "regionID", "id", "hash", "design", "snapshot"));
     EXPECT_TRUE(Entries()[0].HasValidCheckHash());
+
+    // Nor does it send anything once a check has closed the competition.
+    Check({StandInServer::Information{.competition = "NO"}.ToXml()});
+    Instantiate(Orivale::App::SubmissionDialog());
+    m_App.Wait(kFadeSeconds);
+    Tap("agree");
+    m_App.Wait(kFadeSeconds);
+    FillContact();
+    Tap("upload");
+    ASSERT_TRUE(m_App.WaitUntil([] { return Named("The submission failed"); }, 5));
+    EXPECT_THAT(Entries(), SizeIs(2));
 }
 
 }  // namespace
