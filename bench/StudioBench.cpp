@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -45,23 +47,30 @@ void StillFrameWithOcclusion(benchmark::State& state) {
 }
 BENCHMARK(StillFrameWithOcclusion)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-/// Target: the cost of a still photo-studio frame of 4,096 atoms with occlusion, mirror, tilt shift, vignette and a
-/// colour grade, which only an earlier run can tell.
-void StillStudioFrameWithEveryEffect(benchmark::State& state) {
-    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+/// The photo studio of 4,096 atoms with occlusion at rest, with the effects that `setUp` sets, once its view is still.
+void OpenStillStudio(DesignerApp& app, const std::function<void()>& setUp) {
     app.Settings().User_HBAORefreshMode = IFXRefreshMode::Dynamic;
     app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;
     app.BuildBranchingDesign(4096);
     DesignerApp::Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForWatchConstruction();
-    DesignerApp::Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
-    DesignerApp::Find<IFXX_TiltShiftController>().SetBlurAreaAccessor(5);
-    DesignerApp::Find<IFXX_VignetteController>().SetIntensityAccessor(0.3F);
-    DesignerApp::Find<IFXX_ColorGrading>().SwitchGrade(2);
+    setUp();
     app.Orbit().DynamicFocusViewPointOblique();
     app.WaitForCamera();
     app.Wait(5);
     app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;  // whatever the profiler chose
     app.Step(2);
+}
+
+/// Target: the cost of a still photo-studio frame of 4,096 atoms with occlusion, mirror, tilt shift, vignette and a
+/// colour grade, which only an earlier run can tell.
+void StillStudioFrameWithEveryEffect(benchmark::State& state) {
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
+    OpenStillStudio(app, [] {
+        DesignerApp::Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+        DesignerApp::Find<IFXX_TiltShiftController>().SetBlurAreaAccessor(5);
+        DesignerApp::Find<IFXX_VignetteController>().SetIntensityAccessor(0.3F);
+        DesignerApp::Find<IFXX_ColorGrading>().SwitchGrade(2);
+    });
 
     std::vector<double> frames;
     for (auto _ : state) {
@@ -79,17 +88,10 @@ BENCHMARK(StillStudioFrameWithEveryEffect)->Iterations(15)->Unit(benchmark::kMil
 /// most a tenth of one drawn afresh, on the still photo studio of 4,096 atoms with every effect on.
 void EffectOnlyFrame(benchmark::State& state) {
     DesignerApp app{Kiln::Device::Desktop(), {1280, 720}};
-    app.Settings().User_HBAORefreshMode = IFXRefreshMode::Dynamic;
-    app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;
-    app.BuildBranchingDesign(4096);
-    DesignerApp::Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForWatchConstruction();
-    DesignerApp::Find<IFXX_VignetteController>().SetIntensityAccessor(0.3F);
-    DesignerApp::Find<IFXX_ColorGrading>().SwitchGrade(2);
-    app.Orbit().DynamicFocusViewPointOblique();
-    app.WaitForCamera();
-    app.Wait(5);
-    app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Dynamic;  // whatever the profiler chose
-    app.Step(2);
+    OpenStillStudio(app, [] {
+        DesignerApp::Find<IFXX_VignetteController>().SetIntensityAccessor(0.3F);
+        DesignerApp::Find<IFXX_ColorGrading>().SwitchGrade(2);
+    });
 
     auto& grade = DesignerApp::Find<ColorGradeEffect>();
     auto& vignette = DesignerApp::Find<VignetteSimple>();

@@ -8,11 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "support/Cube.h"
 #include "support/Near.h"
 #include "support/engine/TestEngine.h"
 
@@ -37,21 +34,15 @@ struct Frame {
     bool camerasDrewAfresh = false;
 };
 
-/// A red cube over a blue background, seen from above through the stamp.
+/// A camera that clears to blue, seen through the stamp.
 class FramePlan : public testing::Test {
 protected:
     FramePlan() {
         m_App.BuildScene([this] {
             m_Camera = CreateObject("Camera").AddComponent<Camera>();
             m_Camera->Object().SetTag(Camera::kMainTag);
-            m_Camera->Transform().SetPosition({0, 10, 0});
-            m_Camera->Transform().SetEulerAngles({90, 0, 0});
             m_Camera->m_Background = Colors::kBlue;
             m_Stamp = m_Camera->Object().AddComponent<Stamp>();
-            CreateObject("Light").AddComponent<Light>().Transform().LookAt({1, -1, 0});
-            const auto material = std::make_shared<Material>(Shader::Load("planar_mapping"));
-            material->Set("_Color", Colors::kRed);
-            CreateObject("Cube").AddComponent<MeshRenderer>(CubeMesh(), material);
         });
         m_App.Play(10);
     }
