@@ -10,6 +10,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_MirrorController.h"
 #include "presentation/stage/EnvironmentManager.h"
@@ -29,6 +30,7 @@ constexpr int kBronze = 2;
 constexpr int kSteel = 3;
 constexpr int kPorcelain = 4;
 constexpr int kStudio = 0;
+constexpr int kDaylight = 1;
 constexpr int kHall = 4;
 
 /// Seeds the random values before the app is made, so that the occlusion's noise, and so the picture, is the same
@@ -135,65 +137,80 @@ TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
     }
 }
 
-TEST_F(StudioPicture, PorcelainMirrorsTheStudiosSoftBoxesOverItsWhiteBody) {
-    std::vector<Vector2> design;
-    std::vector<bool> facingDown;
-    for (const Vector2& point : Grid()) {
+TEST_F(StudioPicture, PorcelainIsAWhiteBodyUnderAClearGlaze) {
+    struct Point {
+        Vector2 at;
+        float height;
+        float facing;  ///< n·v: 1 head-on, towards 0 at grazing angles
+    };
+    std::vector<Point> design;
+    const Vector3 eye = Camera::Main()->Transform().Position();
+    for (const Vector2& point : Grid(2)) {
         const auto hit = Raycast(Camera::Main()->ScreenPointToRay(point));
         if (!hit || !hit->object->GetComponentInParent<AtomElement>()) continue;
-        design.push_back(point);
-        facingDown.push_back(hit->normal.y < -0.05F);
+        design.push_back({point, hit->point.y, glm::dot(hit->normal, glm::normalize(eye - hit->point))});
     }
     ASSERT_GT(design.size(), 1000U);
-    const auto brightness = [&](int finish) {
-        Choose(finish, kStudio);
-        std::vector<float> seen;
-        for (const Vector3& color : Colors(design)) seen.push_back(Brightness(color));
-        return seen;
+    std::vector<Vector2> points;
+    for (const Point& point : design) points.push_back(point.at);
+    const auto mean = [](const std::vector<Vector3>& colors) {
+        Vector3 sum{};
+        for (const Vector3& color : colors) sum += color;
+        return sum / static_cast<float>(colors.size()) * 255.0F;
     };
-    const std::vector<float> silver = brightness(kSilver);
-    const std::vector<float> porcelain = brightness(kPorcelain);
-    const auto nth = [](std::vector<float> values, std::size_t percent) {
-        std::ranges::sort(values);
-        return values[values.size() * percent / 100];
-    };
-    const float body = nth(porcelain, 50);
-    const float glints = nth(porcelain, 99);
-    const auto lit = std::ranges::count_if(porcelain, [&](float value) { return value > body + 0.12F; });
-    EXPECT_GT(body, 0.55F) << "a white body";
-    EXPECT_GT(glints, body + 0.16F) << "bright lights";
-    EXPECT_GT(lit, std::ssize(porcelain) / 8) << "on many facets";
 
-    // Silver shows where each facet mirrors a soft box; the glaze mirrors the same boxes over the body, on the faces
-    // that look down at the floor as well as inside the bowl.
-    const float silverLit = nth(silver, 85);
-    float mirrored = 0;
-    int mirroring = 0;
-    std::vector<std::pair<float, float>> below;  // silver's brightness and porcelain's, on the faces that look down
+    // The lower half of the bowl, from its foot at 7 to its middle, in the studio: the body reads white.
+    Choose(kPorcelain, kStudio);
+    const std::vector<Vector3> glazed = Colors(points);
+    std::vector<Vector3> lowerBowl;
     for (std::size_t i = 0; i < design.size(); ++i) {
-        if (silver[i] >= silverLit) {
-            mirrored += porcelain[i] - body;
-            ++mirroring;
-        }
-        if (facingDown[i]) below.emplace_back(silver[i], porcelain[i]);
+        if (design[i].height > 7 && design[i].height < 10.5F) lowerBowl.push_back(glazed[i]);
     }
-    ASSERT_GT(below.size(), 300U);
-    std::ranges::sort(below);
-    float brightFifth = 0;
-    float darkHalf = 0;
-    for (std::size_t i = 0; i < below.size() / 2; ++i)
-        darkHalf += below[i].second / static_cast<float>(below.size() / 2);
-    const std::size_t fifth = below.size() / 5;
-    for (std::size_t i = below.size() - fifth; i < below.size(); ++i) {
-        brightFifth += below[i].second / static_cast<float>(fifth);
+    ASSERT_GT(lowerBowl.size(), 300U);
+    const Vector3 body = mean(lowerBowl);
+    std::printf("porcelain's lower bowl in the studio: %.0f %.0f %.0f\n", body.r, body.g, body.b);
+    EXPECT_GE(body.r, 180);
+    EXPECT_GE(body.g, 175);
+    EXPECT_GE(body.b, 168);
+
+    // What the glaze mirrors, seen over a black body: the soft boxes as highlights head-on, and more of the room
+    // towards grazing angles.
+    const std::shared_ptr<Material>& porcelain = Find<AtomMaterialManager>().GetAtomMaterialByIndex(kPorcelain);
+    const auto white = porcelain->Get<Color>("_Color");
+    porcelain->Set("_Color", Color{0, 0, 0});
+    const std::vector<Vector3> black = Colors(points);
+    porcelain->SetKeyword("GLAZE", false);
+    const std::vector<Vector3> bare = Colors(points);
+    porcelain->SetKeyword("GLAZE", true);
+    porcelain->Set("_Color", white);
+    std::vector<float> headOn;
+    std::vector<float> grazing;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const float mirrored = Brightness(black[i] - bare[i]);
+        if (design[i].facing > 0.85F) headOn.push_back(mirrored);
+        if (design[i].facing < 0.25F) grazing.push_back(mirrored);
     }
-    mirrored /= static_cast<float>(mirroring);
-    std::printf(
-        "porcelain: body %.3f, brightest 1%% %.3f, %ld of %zu points lit; %.3f above the body where silver "
-        "mirrors a box; on the faces looking down %.3f where silver is brightest against %.3f\n",
-        body, glints, static_cast<long>(lit), porcelain.size(), mirrored, brightFifth, darkHalf);
-    EXPECT_GT(mirrored, 0.14F) << "the soft boxes that silver shows";
-    EXPECT_GT(brightFifth, darkHalf + 0.1F) << "the boxes mirrored on the faces that look down";
+    ASSERT_GT(grazing.size(), 150U);
+    const auto average = [](const std::vector<float>& values) {
+        float sum = 0;
+        for (const float value : values) sum += value;
+        return sum / static_cast<float>(values.size());
+    };
+    std::ranges::sort(headOn);
+    const float highlights = headOn[headOn.size() * 99 / 100];
+    std::printf("the glaze mirrors %.3f head-on, %.3f at its brightest 1%%, and %.3f at grazing angles\n",
+                average(headOn), highlights, average(grazing));
+    EXPECT_GT(highlights, average(headOn) + 0.1F) << "the soft boxes show head-on";
+    EXPECT_GT(average(grazing), average(headOn) * 1.6F) << "and the glaze mirrors more towards grazing angles";
+
+    // In daylight too porcelain is not another silver.
+    Choose(kSilver, kDaylight);
+    const Vector3 silverByDay = mean(Colors(points));
+    Choose(kPorcelain, kDaylight);
+    const Vector3 porcelainByDay = mean(Colors(points));
+    std::printf("by day: porcelain %.0f %.0f %.0f, silver %.0f %.0f %.0f\n", porcelainByDay.r, porcelainByDay.g,
+                porcelainByDay.b, silverByDay.r, silverByDay.g, silverByDay.b);
+    EXPECT_GE(Brightness(porcelainByDay - silverByDay), 30);
 }
 
 /// What every pixel of the picture shows: the atom and the face, or nothing. A face's triangles are one face.
