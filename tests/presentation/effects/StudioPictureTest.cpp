@@ -10,6 +10,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_MirrorController.h"
@@ -112,6 +113,47 @@ TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
             EXPECT_LE(astray, reflected / 200) << where << ": " << astray << " of " << reflected << " are grey or blue";
         }
     }
+}
+
+// The mirror shows the design as it is seen from below the floor, lit from where the light is: the key light reaches
+// no face that looks down and away from it, in the reflection as elsewhere.
+TEST_F(StudioPicture, TheMirrorShowsTheFacesThatLookDownOutOfTheKeyLight) {
+    auto& light = *Ref<Light>(FindComponent<Light>());
+    const Vector3 toLight = -light.Transform().Forward();
+    std::vector<Vector2> undersides;
+    for (const Vector2& point : Grid(2)) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(point);
+        // Away from the design itself, whose own light the picture's effects may spread a little.
+        const auto nearTheDesign = [](Vector2 point) {
+            for (const Vector2& step : {Vector2{-6, 0}, Vector2{6, 0}, Vector2{0, -6}, Vector2{0, 6}, Vector2{0, 0}}) {
+                if (ShowsTheDesign(point + step)) return true;
+            }
+            return false;
+        };
+        if (ray.direction.y >= 0 || nearTheDesign(point)) continue;
+        const Vector3 floor = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+        const Vector3 up{ray.direction.x, -ray.direction.y, ray.direction.z};
+        const auto hit = Raycast(Ray(floor + up * 0.01F, up));
+        if (hit && hit->object->GetComponentInParent<AtomElement>() && hit->normal.y < -0.3F &&
+            glm::dot(hit->normal, toLight) < -0.05F) {
+            undersides.push_back(point);
+        }
+    }
+    ASSERT_GT(undersides.size(), 500U);
+    // Porcelain's white body shows the key light wherever it falls.
+    Choose(kPorcelain, kStudio);
+    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+    const std::vector<Vector3> lit = Colors(undersides);
+    const float intensity = light.m_Intensity;
+    light.m_Intensity = 0;
+    const std::vector<Vector3> unlit = Colors(undersides);
+    light.m_Intensity = intensity;
+    float added = 0;
+    for (std::size_t i = 0; i < undersides.size(); ++i) added += Brightness(lit[i] - unlit[i]);
+    added = added / static_cast<float>(undersides.size()) * 255;
+    std::printf("the key light adds %.2f of 255 to %zu mirrored points of faces that look down\n", added,
+                undersides.size());
+    EXPECT_LT(added, 1.5F);
 }
 
 TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
