@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_MirrorController.h"
 #include "presentation/stage/EnvironmentManager.h"
@@ -167,27 +169,39 @@ TEST_F(StudioPicture, TheMirrorShowsTheFacesThatLookDownOutOfTheKeyLight) {
     EXPECT_LT(added, 1.5F);
 }
 
+// Each quarter of the blur slider's travel changes the backdrop visibly, and at 0 it is as sharp as the screen.
 TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
     Find<EnvironmentManager>().SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
     std::vector<Vector2> sky;
     for (const Vector2& point : Grid()) {
         if (point.x > 70 && point.y > 40 && !ShowsTheDesign(point)) sky.push_back(point);
     }
-    for (const int environment : {kStudio, kHall}) {
+    auto& background = Find<IFXX_Background>();
+    for (const int environment : {kStudio, kDaylight, kHall}) {
         Choose(kGold, environment);
-        auto& background = Find<IFXX_Background>();
-        background.SetEnvironmentLodValue(0);
-        const std::vector<Vector3> sharp = Colors(sky);
-        background.SetEnvironmentLodValue(1);
-        const std::vector<Vector3> soft = Colors(sky);
-        float sum = 0;
-        for (std::size_t i = 0; i < sky.size(); ++i) sum += Brightness(glm::abs(sharp[i] - soft[i]));
-        const float difference = sum / static_cast<float>(sky.size()) * 255;
-        RecordProperty("sky_difference_" + std::to_string(environment), std::to_string(difference));
-        std::printf("environment %d: the sky at the blur's two ends differs by %.1f steps of 255 on average\n",
-                    environment, difference);
-        EXPECT_GT(difference, 5) << "environment " << environment;
+        std::vector<std::vector<Vector3>> pictures;
+        for (const float blur : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+            background.SetEnvironmentLodValue(blur);
+            pictures.push_back(Colors(sky));
+        }
+        for (std::size_t quarter = 0; quarter + 1 < pictures.size(); ++quarter) {
+            float sum = 0;
+            for (std::size_t i = 0; i < sky.size(); ++i) {
+                sum += Brightness(glm::abs(pictures[quarter][i] - pictures[quarter + 1][i]));
+            }
+            const float difference = sum / static_cast<float>(sky.size()) * 255;
+            std::printf("environment %d: quarter %zu of the blur changes the sky by %.1f of 255 on average\n",
+                        environment, quarter + 1, difference);
+            EXPECT_GE(difference, 2) << "environment " << environment << ", quarter " << quarter + 1;
+        }
     }
+
+    // A texel of the backdrop, where it is widest at the middle of a face, against a pixel at the middle of a
+    // 1280x800 picture.
+    const float texel = 2 / static_cast<float>(RenderSettings::Get().environment->Width());
+    const float pixel = 2 * std::tan(glm::radians(Camera::Main()->m_FieldOfView.Get()) / 2) / 800;
+    std::printf("a texel of the sky is %.2f pixels of a 1280x800 picture\n", texel / pixel);
+    EXPECT_LE(texel, pixel * 2);
 }
 
 TEST_F(StudioPicture, PorcelainIsAWhiteBodyUnderAClearGlaze) {

@@ -28,18 +28,19 @@ float DecodeRadiance(std::uint8_t texel) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture) {
+std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture, int size) {
+    const int width = picture->Width();
     const auto lit = std::make_shared<Texture>(
-        picture->Size(), TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true, .cube = true});
+        Vector2Int{width}, TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true, .cube = true});
     lit->m_Name = picture->m_Name;
-    const auto scratch = RenderTexture::Temporary(picture->Size());
+    const auto scratch = RenderTexture::Temporary(lit->Size());
     Material filter{Shader::Load("prefilter")};
     filter.Set("_Source", picture);
-    filter.Set("_SourceSize", static_cast<float>(picture->Width()));
+    filter.Set("_SourceSize", static_cast<float>(width));
     for (int level = 0; level < lit->MipCount(); ++level) {
         const bool rough = level < kRoughLevels;
         filter.Set("_Roughness", rough ? static_cast<float>(level) / (kRoughLevels - 1) : 1.0F);
-        const auto side = static_cast<float>(std::max(picture->Width() >> level, 1));
+        const auto side = static_cast<float>(std::max(width >> level, 1));
         for (int face = 0; face < 6; ++face) {
             Graphics::SetTarget(scratch.get(), {0, 0, side, side});
             filter.Set("_Face", Texture::FaceAxes(face));
@@ -48,7 +49,28 @@ std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture) {
             lit->CopyTargetToFace(face, level);
         }
     }
-    return lit;
+    if (size == width) return lit;
+
+    // Filtering at the larger size would cost many times as much and show nothing more: the rough levels are soft.
+    // So each one is drawn up from its match in the picture's size, where a level means the same roughness.
+    const auto large = std::make_shared<Texture>(
+        Vector2Int{size}, TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true, .cube = true});
+    large->m_Name = lit->m_Name;
+    const auto target = RenderTexture::Temporary(large->Size());
+    Material copy{Shader::Load("prefilter")};
+    copy.Set("_Source", lit);
+    for (int level = 1; level < large->MipCount(); ++level) {
+        copy.Set("_Roughness", static_cast<float>(std::min(level, lit->MipCount() - 1)));  // the level, in this pass
+        const auto side = static_cast<float>(std::max(size >> level, 1));
+        for (int face = 0; face < 6; ++face) {
+            Graphics::SetTarget(target.get(), {0, 0, side, side});
+            copy.Set("_Face", Texture::FaceAxes(face));
+            copy.Apply(2);
+            Graphics::DrawFullScreen();
+            large->CopyTargetToFace(face, level);
+        }
+    }
+    return large;
 }
 
 Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight) {
