@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "designfiles/format/TrophyBinaryImporter.h"
+#include "editor/atoms/AtomManager.h"
 #include "engine/core/Ref.h"
 
 namespace Kiln {
 class Transform;
-}
-namespace TarvanicStudios::Orivale::AtomBehaviours {
-class AtomManager;
 }
 
 namespace Tarvanic::Orivale::IO {
@@ -57,6 +55,8 @@ private:
     int m_AtomCount = 0;
     int m_AtomsRead = 0;
     bool m_IsCapped;
+    /// Shading waits until the atoms are all in place, or until the job ends some other way.
+    AtomManager::ShadingHold m_Hold;
 };
 
 }  // namespace Tarvanic::Orivale::IO

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/atoms/AtomElement.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 class DynamicGroundMesh;
@@ -73,6 +74,19 @@ public:
                                         Kiln::Transform& parent);
     void LoadAtomComplete();
     void LoadAtomUpdateDynamicGround();
+    /// Holds the shading of contacts back from its making until it ends, so that a load that makes one lets go
+    /// however it ends: complete, failed, cancelled or with its scene.
+    class ShadingHold {
+    public:
+        explicit ShadingHold(AtomManager& atoms);
+        ShadingHold(const ShadingHold&) = delete;
+        ShadingHold& operator=(const ShadingHold&) = delete;
+        ~ShadingHold() { Release(); }
+        void Release();
+
+    private:
+        Kiln::Ref<AtomManager> m_Atoms;
+    };
 
     // Changing. After any of these but the swap, rebuild the combined meshes of the atom's chain.
 

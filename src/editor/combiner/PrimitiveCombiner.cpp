@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "editor/atoms/AtomElement.h"
+#include "editor/combiner/BoxIndex.h"
 #include "editor/finish/AtomMaterialManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -35,7 +37,10 @@ void PrimitiveCombiner::AppendPrimitiveCacheToContainer() {
         return container.VertexCount() + m_PrimitiveCacheVertCount < CustomSettings::Settings().MaxVerticesPerContainer;
     });
     const int index = static_cast<int>(roomy - m_Containers.begin());
-    if (roomy == m_Containers.end()) m_Containers.emplace_back(index, m_AtomMaterialManager);
+    if (roomy == m_Containers.end()) {
+        m_Containers.emplace_back(index, m_AtomMaterialManager,
+                                  [this](int atomID, std::size_t vertices) { return ShadeOf(atomID, vertices); });
+    }
     AppendPrimitivesToCacheContainer(index);
 }
 
@@ -49,7 +54,7 @@ void PrimitiveCombiner::AppendPrimitivesToCacheContainer(int index) {
     container.CombineMeshIntoContainer();
     m_PrimitiveCache.clear();
     m_PrimitiveCacheVertCount = 0;
-    ApplyShade(index);
+    Track(index);
 }
 
 bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
@@ -69,7 +74,7 @@ bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
     Moved(atomID, false);
     container->RemovePrimitive(atomID, immediateRebuild);
     m_PrimitiveToContainerLookup.erase(atomID);
-    if (immediateRebuild) ApplyShade(index);
+    if (immediateRebuild) Track(index);
     return true;
 }
 
@@ -89,7 +94,7 @@ void PrimitiveCombiner::RebuildContainersIfDirty() {
     for (int index = 0; index < std::ssize(m_Containers); ++index) {
         if (!m_Containers[index].IsDirty()) continue;
         m_Containers[index].CombineMeshIntoContainer();
-        ApplyShade(index);
+        Track(index);
     }
 }
 
@@ -97,7 +102,7 @@ void PrimitiveCombiner::RebuildAllContainers() {
     m_Shades.clear();
     for (int index = 0; index < std::ssize(m_Containers); ++index) {
         m_Containers[index].CombineMeshIntoContainer();
-        ApplyShade(index);
+        Track(index);
     }
 }
 
@@ -107,7 +112,7 @@ void PrimitiveCombiner::RebuildContainerForPrimitive(int atomID) {
     // The atom may have changed its shape.
     Moved(atomID, true);
     container->CombineMeshIntoContainer();
-    ApplyShade(m_PrimitiveToContainerLookup[atomID]);
+    Track(m_PrimitiveToContainerLookup[atomID]);
 }
 
 void PrimitiveCombiner::RebuildAffectedContainersForPrimitiveRoot(Kiln::Transform& sourceRoot) {
@@ -125,65 +130,25 @@ void PrimitiveCombiner::Disturb(const Kiln::Bounds& where) {
 
 void PrimitiveCombiner::Settle() {
     if (m_Disturbed.empty()) return;
-    // The disturbed places go in a grid, so that each shade is held only to those in its own cells.
-    float sizes = 0;
-    for (const Kiln::Bounds& box : m_Disturbed) sizes += glm::length(box.Size());
-    const float cell = std::max(sizes / static_cast<float>(m_Disturbed.size()), 1e-3F);
-    const auto key = [](const glm::ivec3& c) {
-        return (static_cast<std::uint64_t>(c.x & 0x1FFFFF) << 42) | (static_cast<std::uint64_t>(c.y & 0x1FFFFF) << 21) |
-               static_cast<std::uint64_t>(c.z & 0x1FFFFF);
-    };
-    const auto cells = [&](const Kiln::Bounds& box, const auto& each) {
-        const glm::ivec3 low{glm::floor(box.min / cell)};
-        const glm::ivec3 high{glm::floor(box.max / cell)};
-        // A box far larger than the cells is held to every place; there are few of those.
-        if (glm::any(glm::greaterThan(high - low, glm::ivec3{8}))) return false;
-        for (int z = low.z; z <= high.z; ++z)
-            for (int y = low.y; y <= high.y; ++y)
-                for (int x = low.x; x <= high.x; ++x) each(key({x, y, z}));
-        return true;
-    };
-    std::unordered_map<std::uint64_t, std::vector<int>> grid;
-    std::vector<int> everywhere;
-    for (int i = 0; i < std::ssize(m_Disturbed); ++i) {
-        if (!cells(m_Disturbed[i], [&](std::uint64_t k) { grid[k].push_back(i); })) everywhere.push_back(i);
-    }
+    const BoxIndex disturbed(std::exchange(m_Disturbed, {}));
     std::erase_if(m_Shades, [&](const auto& entry) {
-        const Kiln::Bounds& bounds = entry.second.bounds;
-        bool disturbed = std::ranges::any_of(everywhere, [&](int i) { return bounds.Intersects(m_Disturbed[i]); });
-        const bool small = cells(bounds, [&](std::uint64_t k) {
-            if (disturbed) return;
-            const auto found = grid.find(k);
-            if (found == grid.end()) return;
-            disturbed = std::ranges::any_of(found->second, [&](int i) { return bounds.Intersects(m_Disturbed[i]); });
-        });
-        if (!small) disturbed = true;
-        if (!disturbed) return false;
+        if (!disturbed.AnyMeets(entry.second.bounds)) return false;
         if (const auto container = m_PrimitiveToContainerLookup.find(entry.first);
             container != m_PrimitiveToContainerLookup.end()) {
             Unshaded(container->second);
         }
         return true;
     });
-    m_Disturbed.clear();
 }
 
-void PrimitiveCombiner::ApplyShade(int index) {
-    std::vector<std::uint8_t> weights;
-    bool complete = true;
-    for (const auto& [atomID, member] : m_Containers[index].Atoms()) {
-        if (!member.renderer) continue;
-        const std::size_t vertices = member.renderer->SharedMesh()->Vertices().size();
-        const auto shade = m_Shades.find(atomID);
-        if (shade != m_Shades.end() && shade->second.open.size() == vertices) {
-            weights.insert(weights.end(), shade->second.open.begin(), shade->second.open.end());
-        } else {
-            weights.insert(weights.end(), vertices, std::uint8_t{255});  // open, until it is shaded
-            complete = false;
-        }
-    }
-    m_Containers[index].SetContactShade(std::move(weights));
-    if (complete) {
+std::span<const std::uint8_t> PrimitiveCombiner::ShadeOf(int atomID, std::size_t vertices) const {
+    const auto shade = m_Shades.find(atomID);
+    if (shade == m_Shades.end() || shade->second.open.size() != vertices) return {};
+    return shade->second.open;
+}
+
+void PrimitiveCombiner::Track(int index) {
+    if (m_Containers[index].IsShaded()) {
         m_UnshadedContainers.erase(index);
     } else {
         Unshaded(index);
@@ -206,7 +171,7 @@ void PrimitiveCombiner::Moved(int atomID, bool stands) {
 
 void PrimitiveCombiner::ShadeContacts(int budget) {
     // The atoms of a load still to come would disturb what is shaded now.
-    if (m_IsShadingHeld) return;
+    if (m_IsShadingHeld || m_Holds > 0) return;
     Settle();
     if (m_UnshadedContainers.empty()) return;
     // Every atom drawn, each container's members in their order, then the cache.
@@ -262,7 +227,9 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
     for (const int index : std::set<int>(m_UnshadedContainers)) {
         const bool complete =
             std::ranges::none_of(std::views::iota(ranges[index].first, ranges[index].second), missing);
-        if (complete) ApplyShade(index);
+        if (!complete) continue;
+        m_Containers[index].Reshade();
+        m_UnshadedContainers.erase(index);
     }
 }
 

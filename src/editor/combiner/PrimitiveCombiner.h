@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +47,9 @@ public:
     void ShadeContacts(int budget = kShadesPerRun);
     /// Holds shading back while a load puts its atoms in place.
     void HoldShading(bool hold) { m_IsShadingHeld = hold; }
+    /// Holds shading back from each `BeginHold` until its `EndHold`, besides the load's own hold.
+    void BeginHold() { ++m_Holds; }
+    void EndHold() { m_Holds = std::max(m_Holds - 1, 0); }
     bool IsShadingContacts() const { return !m_UnshadedContainers.empty() || !m_Disturbed.empty(); }
 
     std::string GetCombinerInfo() const;
@@ -64,9 +69,10 @@ private:
     void Disturb(const Kiln::Bounds& where);
     /// Forgets the shades of the atoms near the places disturbed since the last time.
     void Settle();
-    /// Hands the container the shades kept of its atoms, open where one is missing, and keeps it among those to
-    /// shade while one is.
-    void ApplyShade(int index);
+    /// The shade kept of the atom, for its container's combine; none while it is missing.
+    std::span<const std::uint8_t> ShadeOf(int atomID, std::size_t vertices) const;
+    /// Keeps the container among those to shade while one of its atoms has no shade.
+    void Track(int index);
     /// Forgets the atom's own shade and those of the atoms around where it stood and, if it `stands`, where it stands
     /// now.
     void Moved(int atomID, bool stands);
@@ -84,4 +90,5 @@ private:
     std::set<int> m_UnshadedContainers;
     std::vector<Kiln::Bounds> m_Disturbed;
     bool m_IsShadingHeld = false;
+    int m_Holds = 0;
 };
