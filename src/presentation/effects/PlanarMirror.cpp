@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 
 using namespace Kiln;
@@ -17,6 +18,15 @@ Matrix4 ClippedBy(Matrix4 projection, const Vector4& plane) {
     for (int column = 0; column < 4; ++column) projection[column].z = scaled[column] - projection[column].w;
     return projection;
 }
+
+bool IsSoftware() {
+    static const bool software = GraphicsDevice::Query().IsSoftware();
+    return software;
+}
+
+// The reflection is drawn smaller than the screen, the more so on a small device, and a thin face in it, such as the
+// side of a step between two rows, would break up into dashes there without samples of its own.
+constexpr int kSamplesAtRest = 4;
 
 }  // namespace
 
@@ -62,10 +72,15 @@ void PlanarMirror::Aim(const Camera& viewer) {
     const Vector2 picture = viewer.PixelRect().Size();
     const Vector2Int size =
         glm::max(picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F), 1.0F);
-    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size) {
-        m_Camera->m_Target = std::make_shared<RenderTexture>(size, RenderTextureOptions{.depth = true});
-    }
     const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
+    // Without a GPU, like the screen, not multisampled while the view moves.
+    const bool moving = std::exchange(m_LastView, view).value_or(view) != view && IsSoftware();
+    const int samples = moving ? 1 : kSamplesAtRest;
+    const bool resampled = std::exchange(m_Samples, samples) != samples;
+    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size || resampled) {
+        m_Camera->m_Target =
+            std::make_shared<RenderTexture>(size, RenderTextureOptions{.depth = true, .samples = samples});
+    }
     m_Camera->m_CullingMask = viewer.m_CullingMask;
     m_Camera->m_ViewOverride = view;
     m_Camera->m_ProjectionOverride =

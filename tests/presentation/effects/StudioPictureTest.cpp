@@ -45,7 +45,8 @@ struct SameNoise {
 /// The cup example in the photo studio, as it opens.
 class StudioPicture : public testing::Test, private SameNoise, protected DesignerApp {
 protected:
-    StudioPicture() : DesignerApp(Device::Desktop(), {640, 400}) {
+    explicit StudioPicture(Device device = Device::Desktop(), Vector2Int size = {640, 400})
+        : DesignerApp(device, size) {
         Find<Tarvanic::Orivale::TrophyProject>().ImportTrophyFile(
             Paths::Asset("ExampleTrophies/ExamplesGallery/09_cup.xml").string());
         WaitForDesign();
@@ -90,6 +91,12 @@ protected:
         for (const Vector2& point : points) colors.push_back(Pixel(point).Rgb());
         return colors;
     }
+};
+
+/// The cup on a phone, where the floor's mirror is drawn smaller than the screen.
+class PhoneStudioPicture : public StudioPicture {
+protected:
+    PhoneStudioPicture() : StudioPicture(Device::Phone(), {1280, 600}) {}
 };
 
 float Brightness(const Vector3& color) {
@@ -426,6 +433,44 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
             key.m_Intensity = intensity;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sides of the steps between the bowl's rows are a pixel or two wide in the mirror's picture. They show there as
+// lines that run on across the panels, not as dashes: few points of a line are where one begins.
+TEST_F(PhoneStudioPicture, TheMirrorShowsTheThinFacesAsUnbrokenLines) {
+    Find<AtomMaterialManager>().SetCurrentMaterial(kGold, true);
+    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+    Step(2);
+    Screenshot();
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 600;
+    const auto at = [this](int x, int y) { return Brightness(Pixel({x + 0.5F, y + 0.5F}).Rgb()); };
+    // A point of a line across: darker than the picture two pixels above and below it.
+    std::vector<bool> line(kWidth * kHeight);
+    for (int y = 3; y < kHeight - 3; ++y) {
+        for (int x = 3; x < kWidth - 3; ++x) {
+            const Vector2 point{x + 0.5F, y + 0.5F};
+            if (ShowsTheDesign(point) || !Mirrored(point)) continue;
+            line[y * kWidth + x] = at(x, y) < std::min(at(x, y - 2), at(x, y + 2)) - 6 / 255.0F;
+        }
+    }
+    int points = 0;
+    int starts = 0;
+    for (int y = 3; y < kHeight - 3; ++y) {
+        for (int x = 3; x < kWidth - 3; ++x) {
+            if (!line[y * kWidth + x]) continue;
+            ++points;
+            starts += !line[(y - 1) * kWidth + x - 1] && !line[y * kWidth + x - 1] && !line[(y + 1) * kWidth + x - 1];
+        }
+    }
+    std::printf("%d points of lines across the mirrored cup, %d of them where a line begins\n", points, starts);
+    ASSERT_GT(points, 400);
+    // Unbroken, about one in four; in dashes, one in three.
+    EXPECT_LT(starts, points * 2 / 7);
 }
 
 }  // namespace
