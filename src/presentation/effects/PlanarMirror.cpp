@@ -1,6 +1,7 @@
 #include "presentation/effects/PlanarMirror.h"
 
 #include "editor/finish/AtomMaterialManager.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -24,8 +25,9 @@ bool IsSoftware() {
     return software;
 }
 
-// The reflection is drawn smaller than the screen, the more so on a small device, and a thin face in it, such as the
-// side of a step between two rows, would break up into dashes there without samples of its own.
+// On a mobile device's small screen the design is drawn small, and a thin face in its reflection, such as the side of a
+// step between two rows, would break up into dashes without samples of its own. On a desktop the faces are wider, and
+// multisampling the reflection would cost much of a frame without a GPU.
 constexpr int kSamplesAtRest = 4;
 
 }  // namespace
@@ -75,7 +77,7 @@ void PlanarMirror::Aim(const Camera& viewer) {
     const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
     // Without a GPU, like the screen, not multisampled while the view moves.
     const bool moving = std::exchange(m_LastView, view).value_or(view) != view && IsSoftware();
-    const int samples = moving ? 1 : kSamplesAtRest;
+    const int samples = !moving && Device::Current().IsMobile() ? kSamplesAtRest : 1;
     const bool resampled = std::exchange(m_Samples, samples) != samples;
     if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size || resampled) {
         m_Camera->m_Target =
