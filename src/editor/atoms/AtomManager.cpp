@@ -122,12 +122,15 @@ void AtomManager::LoadAtomComplete() {
     RefitGround();
 }
 
-AtomManager::ShadingHold::ShadingHold(AtomManager& atoms) : m_Atoms(&atoms) {
+ShadingHold::ShadingHold(AtomManager& atoms) : m_Atoms(&atoms) {
     if (atoms._PrimitiveCombiner) atoms._PrimitiveCombiner->BeginHold();
 }
 
-void AtomManager::ShadingHold::Release() {
-    if (m_Atoms && m_Atoms->_PrimitiveCombiner) m_Atoms->_PrimitiveCombiner->EndHold();
+void ShadingHold::Release() {
+    if (m_Atoms && m_Atoms->_PrimitiveCombiner) {
+        m_Atoms->_PrimitiveCombiner->EndHold();
+        m_Atoms->_PrimitiveCombiner->HoldShading(false);  // and the load's own hold, should it end unfinished
+    }
     m_Atoms = nullptr;
 }
 

@@ -27,6 +27,7 @@ void PrimitiveCombiner::AddPrimitive(int atomID, Kiln::SceneObject& atom, bool b
         AppendPrimitiveCacheToContainer();
     }
     if (m_PrimitiveCache.emplace(atomID, member).second) m_PrimitiveCacheVertCount += member.vertexCount;
+    m_IsCacheUnshaded = true;
     if (!buildOncePerContainerMaxReached && std::ssize(m_PrimitiveCache) >= settings.MaxPrimitivesPerCache) {
         AppendPrimitiveCacheToContainer();
     }
@@ -47,6 +48,7 @@ void PrimitiveCombiner::AppendPrimitiveCacheToContainer() {
 void PrimitiveCombiner::AppendPrimitivesToCacheContainer(int index) {
     PrimitiveContainer& container = m_Containers[index];
     for (const auto& [atomID, member] : m_PrimitiveCache) {
+        ShowOwnMesh(atomID, member);
         if (!member.renderer) continue;
         container.AddPrimitive(atomID, member);
         m_PrimitiveToContainerLookup[atomID] = index;
@@ -54,11 +56,16 @@ void PrimitiveCombiner::AppendPrimitivesToCacheContainer(int index) {
     container.CombineMeshIntoContainer();
     m_PrimitiveCache.clear();
     m_PrimitiveCacheVertCount = 0;
+    m_IsCacheUnshaded = false;
     Track(index);
 }
 
 bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
     if (const auto cached = m_PrimitiveCache.extract(atomID)) {
+        // The atoms around it were shaded with it there.
+        ShowOwnMesh(atomID, cached.mapped());
+        Moved(atomID, false);
+        if (cached.mapped().renderer) Disturb(PrimitiveContainer::BoundsOf(cached.mapped()));
         m_PrimitiveCacheVertCount -= cached.mapped().vertexCount;
         if (!cached.mapped().renderer) {
             Kiln::Log::Error("PrimitiveCombiner: RemovePrimitive {} Fail there is no gamerObject anymore!", atomID);
@@ -79,6 +86,9 @@ bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
 }
 
 void PrimitiveCombiner::ClearAll() {
+    for (const auto& [atomID, member] : m_PrimitiveCache) ShowOwnMesh(atomID, member);
+    m_CacheMeshes.clear();
+    m_IsCacheUnshaded = false;
     for (PrimitiveContainer& container : m_Containers) container.CleanUp();
     m_Containers.clear();
     m_PrimitiveCache.clear();
@@ -133,6 +143,7 @@ void PrimitiveCombiner::Settle() {
     const BoxIndex disturbed(std::exchange(m_Disturbed, {}));
     std::erase_if(m_Shades, [&](const auto& entry) {
         if (!disturbed.AnyMeets(entry.second.bounds)) return false;
+        if (m_PrimitiveCache.contains(entry.first)) m_IsCacheUnshaded = true;
         if (const auto container = m_PrimitiveToContainerLookup.find(entry.first);
             container != m_PrimitiveToContainerLookup.end()) {
             Unshaded(container->second);
@@ -173,35 +184,32 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
     // The atoms of a load still to come would disturb what is shaded now.
     if (m_IsShadingHeld || m_Holds > 0) return;
     Settle();
-    if (m_UnshadedContainers.empty()) return;
+    if (m_UnshadedContainers.empty() && !m_IsCacheUnshaded) return;
     // Every atom drawn, each container's members in their order, then the cache.
     std::vector<ContactShade::Solid> solids;
     std::vector<int> atomIDs;
-    std::vector<std::pair<std::size_t, std::size_t>> ranges(m_Containers.size());
-    for (std::size_t index = 0; index < m_Containers.size(); ++index) {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges(m_Containers.size() + 1);
+    for (std::size_t index = 0; index <= m_Containers.size(); ++index) {
         ranges[index].first = solids.size();
-        for (const auto& [atomID, member] : m_Containers[index].Atoms()) {
+        const bool cache = index == m_Containers.size();
+        for (const auto& [atomID, member] : cache ? m_PrimitiveCache : m_Containers[index].Atoms()) {
             if (!member.renderer) continue;
             solids.push_back(PrimitiveContainer::SolidOf(member));
             atomIDs.push_back(atomID);
         }
         ranges[index].second = solids.size();
     }
-    for (const auto& [atomID, member] : m_PrimitiveCache) {
-        if (member.renderer) solids.push_back(PrimitiveContainer::SolidOf(member));
-    }
-    const auto missing = [&](std::size_t i) {
-        const auto shade = m_Shades.find(atomIDs[i]);
-        return shade == m_Shades.end() || shade->second.open.size() != solids[i].mesh->Vertices().size();
-    };
+    const auto missing = [&](std::size_t i) { return ShadeOf(atomIDs[i], solids[i].mesh->Vertices().size()).empty(); };
 
     // The atoms to shade now come first, so that the shade looks only at what is near them.
     std::vector<std::size_t> chosen;
-    for (const int index : m_UnshadedContainers) {
-        for (std::size_t i = ranges[index].first; i < ranges[index].second && std::ssize(chosen) < budget; ++i) {
+    const auto choose = [&](const std::pair<std::size_t, std::size_t>& range) {
+        for (std::size_t i = range.first; i < range.second && std::ssize(chosen) < budget; ++i) {
             if (missing(i)) chosen.push_back(i);
         }
-    }
+    };
+    if (m_IsCacheUnshaded) choose(ranges.back());
+    for (const int index : m_UnshadedContainers) choose(ranges[index]);
     if (!chosen.empty()) {
         std::vector<ContactShade::Solid> order;
         order.reserve(solids.size());
@@ -220,10 +228,11 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
         for (std::size_t k = 0; k < chosen.size(); ++k) {
             const std::size_t i = chosen[k];
             m_Shades[atomIDs[i]] = {solids[i].mesh->LocalBounds().Transformed(solids[i].matrix), std::move(results[k])};
+            if (i >= ranges.back().first) ShowShade(atomIDs[i]);
         }
     }
 
-    // A container is handed its shade once all its atoms have theirs.
+    // A container is handed its shade once all its atoms have theirs; an atom in the cache shows its own at once.
     for (const int index : std::set<int>(m_UnshadedContainers)) {
         const bool complete =
             std::ranges::none_of(std::views::iota(ranges[index].first, ranges[index].second), missing);
@@ -231,6 +240,43 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
         m_Containers[index].Reshade();
         m_UnshadedContainers.erase(index);
     }
+    m_IsCacheUnshaded = std::ranges::any_of(std::views::iota(ranges.back().first, ranges.back().second), missing);
+}
+
+void PrimitiveCombiner::ShowShade(int atomID) {
+    const auto member = m_PrimitiveCache.find(atomID);
+    if (member == m_PrimitiveCache.end() || !member->second.renderer) return;
+    Kiln::MeshRenderer& renderer = *member->second.renderer;
+    // An atom that stands clear everywhere draws as it is.
+    const auto known = m_Shades.find(atomID);
+    if (known == m_Shades.end() || std::ranges::all_of(known->second.open, [](std::uint8_t w) { return w == 255; })) {
+        return ShowOwnMesh(atomID, member->second);
+    }
+    auto& drawn = m_CacheMeshes[atomID];
+    // The mesh that the atom was given, and not the copy that shows its shade.
+    if (!drawn.shaded || renderer.SharedMesh() != drawn.shaded) drawn.own = renderer.SharedMesh();
+    const Kiln::Mesh& own = *drawn.own;
+    auto shaded = std::make_shared<Kiln::Mesh>(own.Name());
+    shaded->SetVertices(own.Vertices());
+    shaded->SetNormals(own.Normals());
+    shaded->SetTangents(own.Tangents());
+    shaded->SetUvs(own.Uvs());
+    shaded->SetColors(own.Colors());
+    shaded->SetIndices(own.Triangles(), own.IndexTopology());
+    const std::span<const std::uint8_t> weights = ShadeOf(atomID, own.Vertices().size());
+    shaded->SetWeights({weights.begin(), weights.end()});
+    drawn.shaded = shaded;
+    renderer.SetSharedMesh(std::move(shaded));
+}
+
+void PrimitiveCombiner::ShowOwnMesh(int atomID, const PrimitiveContainer::Member& member) {
+    const auto drawn = m_CacheMeshes.find(atomID);
+    if (drawn == m_CacheMeshes.end()) return;
+    // Unless the atom has been given another mesh since.
+    if (member.renderer && member.renderer->SharedMesh() == drawn->second.shaded) {
+        member.renderer->SetSharedMesh(drawn->second.own);
+    }
+    m_CacheMeshes.erase(drawn);
 }
 
 std::vector<int> PrimitiveCombiner::FetchAtomIDsInChain(Kiln::Transform& rootPrimitive) {

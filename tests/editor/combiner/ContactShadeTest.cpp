@@ -254,6 +254,30 @@ TEST_F(Bars, TheStackLooksTheSameWhileItWaitsToBeMergedAsReopened) {
     }
 }
 
+TEST_F(Pictures, ShapesWaitingInTheCacheAreShadedAsTheyWillBeOnceMerged) {
+    // A row of cubes, each a little higher than the last, so that every joint leaves a step in a corner.
+    for (int i = 0; i < 6; ++i)
+        Design().AddAtomToRoot({i * 0.58F, i * 0.02F, 0}, Shape::HexahedronSolid, Vector3(0.585F));
+    KeepTheView();
+    Orbit().RotateCamera({40, 10});
+    WaitForCamera();
+    Orbit().CameraCacheViewPoint(m_View);
+    std::vector<const Kiln::SceneObject*> row;
+    for (const AtomElement* atom : Atoms()) row.push_back(&atom->Object());
+    const auto waiting = Shown(row);
+    Open(Save("row"));
+    row.clear();
+    for (const AtomElement* atom : Atoms()) row.push_back(&atom->Object());
+    const auto merged = Shown(row);
+    ASSERT_EQ(merged.size(), waiting.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        const Vector3 difference = glm::abs(merged[i].second - waiting[i].second);
+        differing += std::max({difference.r, difference.g, difference.b}) > 2.5F / 255;
+    }
+    EXPECT_EQ(differing, 0) << differing << " of " << merged.size() << " pixels differ";
+}
+
 TEST_F(Pictures, ASmallShapeChangesALargeFaceOnlyNearIt) {
     Settings().MaxPrimitivesPerCache = 1;  // each shape is merged and shaded as soon as it is placed
     Tools().SetShapeSize(4);
