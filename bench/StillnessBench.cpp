@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/Camera.h"
+#include "presentation/stage/CameraPostRender.h"
 #include "support/DesignerApp.h"
 #include "support/GalleryApp.h"
 
@@ -88,6 +89,19 @@ void StillGallery(benchmark::State& state) {
     MeasureStillness(state, app);
 }
 BENCHMARK(StillGallery)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// An open erase-chain question over a design of this many shapes, its chain outlined, after the camera has travelled
+/// to the shape tapped.
+void StillChainQuestion(benchmark::State& state) {
+    MeasureStillDesign(state, static_cast<int>(state.range(0)), [](DesignerApp& app) {
+        app.Orbit().DynamicFocusViewPointOblique();
+        app.WaitForCamera();
+        const auto atoms = DesignerApp::Atoms();
+        app.Use(DesignerApp::Tool::ChainErase, atoms[atoms.size() / 2]->Transform().Position());
+        if (!DesignerApp::Find<Orivale3D::DesignStudio::IFX::CameraPostRender>().IsEnabled()) std::abort();
+    });
+}
+BENCHMARK(StillChainQuestion)->Arg(40)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A focused text field of the submission wizard, whose caret blinks, over a design of 4,096 shapes.
 void StillWizard(benchmark::State& state) {

@@ -1,3 +1,6 @@
+#include <array>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/kit/Controls.h"
@@ -161,6 +164,37 @@ TEST_P(ControlsTest, ALetterTypedInTheFrameOfATabStaysInTheFieldThatItWasTypedIn
     m_App.Type("c");
     EXPECT_EQ(first->Text(), "a");
     EXPECT_EQ(second->Text(), "bc");
+}
+
+TEST_P(ControlsTest, EveryKeyOfAFrameGoesToTheFieldThatHasTheKeyboardWhenItComes) {
+    // Shift+Tab goes back up the column, to fields that have had their update in the frame before the Tab came.
+    for (const bool backwards : {false, true}) {
+        std::array<Ref<TextInput>, 3> fields;
+        Build([&](Widget column) {
+            for (int i = 0; i < 3; ++i) fields[i] = *TextField(column, fmt::format("field {}", i), "");
+        });
+        if (backwards) std::ranges::reverse(fields);
+        m_App.Tap(On(fields[0]->Name()));
+        const auto tab = [&](InputEvent::Type type) {
+            if (backwards) Input::Post({.type = type, .key = Key::LeftShift});
+            Input::Post({.type = type, .key = Key::Tab});
+        };
+        for (const char* text : {"abc", "\t", "Zoë 李 ", "\t", "ghi"}) {
+            if (text == std::string_view{"\t"}) {
+                tab(InputEvent::Type::KeyDown);
+                tab(InputEvent::Type::KeyUp);
+            } else {
+                Input::Post({.type = InputEvent::Type::Text, .text = text});
+            }
+        }
+        m_App.Skip();
+        EXPECT_EQ(fields[0]->Text(), "abc") << backwards;
+        EXPECT_EQ(fields[1]->Text(), "Zoë 李 ") << backwards;
+        EXPECT_EQ(fields[2]->Text(), "ghi") << backwards;
+        EXPECT_TRUE(fields[2]->IsFocused());
+        m_App.Type("!");
+        EXPECT_EQ(fields[2]->Text(), "ghi!") << "once each";
+    }
 }
 
 TEST_P(ControlsTest, ALetterTypedInTheFrameOfAPressElsewhereIsKept) {

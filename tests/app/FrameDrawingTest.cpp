@@ -20,14 +20,18 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Routine.h"
 #include "presentation/capture/ScreenShotManager.h"
+#include "presentation/effects/ColorGradeEffect.h"
 #include "presentation/effects/HBAO.h"
 #include "presentation/effects/TiltShiftEffect.h"
+#include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_ColorGrading.h"
+#include "presentation/effects/controllers/IFXX_MirrorController.h"
 #include "presentation/effects/controllers/IFXX_TiltShiftController.h"
 #include "presentation/effects/controllers/IFXX_VignetteController.h"
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "support/DesignerApp.h"
+#include "ui/settings/UserSettings.h"
 
 namespace {
 
@@ -187,6 +191,20 @@ TEST_F(FrameDrawing, EachChangeToAStudioAtRestDrawsTheNextFrame) {
         {"the grade's strength", [&] { grading.SetGradeBlendTarget(0.4F); }},
         {"a tilt-shift field", [] { DesignerApp::Find<TiltShiftEffect>().m_MaxBlurSize = 12; }},
         {"the light's colour", [] { Kiln::FindComponent<Kiln::Light>()->m_Color = Kiln::Color{1, 0.3F, 0.2F}; }},
+        {"the blur area", [] { DesignerApp::Find<TiltShiftEffect>().m_BlurArea = 8; }},
+        {"the grade's choice",
+         [&] {
+             DesignerApp::Find<ColorGradeEffect>().m_LutTexture =
+                 grading.m_ColorGradeAsset->m_ColorGradeData.at(6).m_ColorGradeLutTexture;
+         }},
+        {"the shadow's strength", [] { Kiln::FindComponent<Kiln::Light>()->m_ShadowStrength = 0.1F; }},
+        {"the mirror's strength", [] { DesignerApp::Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0.9F); }},
+        {"the sky",
+         [] {
+             DesignerApp::Find<IFXX_Background>().SetEnvironmentMode(
+                 static_cast<int>(TarvanicStudios::Features::ApplicationSettings::eEnvironmentMode::Skybox));
+         }},
+        {"the sky's blur", [] { DesignerApp::Find<IFXX_Background>().SetEnvironmentLodValue(0.9F); }},
         // Last, since it shows nothing but the occlusion.
         {"the occlusion's view",
          [] {
@@ -201,6 +219,107 @@ TEST_F(FrameDrawing, EachChangeToAStudioAtRestDrawsTheNextFrame) {
         change();
         EXPECT_EQ(DrawnOver(app, 1), 1) << name;
         EXPECT_TRUE(app.Screenshot().rgba != before.rgba) << name << " shows";
+    }
+}
+
+/// Pixels in which two frames differ, within an area that no bar, panel or page covers.
+int DifferingPixels(const Kiln::Bitmap& a, const Kiln::Bitmap& b, Kiln::Vector2Int from, Kiln::Vector2Int to) {
+    int count = 0;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const std::uint8_t* p = a.At(x, y);
+            const std::uint8_t* q = b.At(x, y);
+            count += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 6 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Each control of the photo studio's panels, and each row of the options that changes the picture, moved at rest as a
+// user moves it. Every frame is played as the program plays it, so each is also compared with one drawn afresh: a value
+// that the picture reads but that asks for no frame when it changes leaves the picture as it was, and fails here.
+TEST_F(FrameDrawing, EachControlOfTheLooksPanelsAndOptionsDrawsTheChangeItMakes) {
+    using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    app.Settings().User_InteractionQuality = app.Settings().CapInteractionQuality = eInteractionQuality::High;
+    app.Settings().User_EnableBlurForPopups = false;
+    app.BuildBranchingDesign(20);
+    Settle();
+
+    const auto tap = [&](const std::string& path) { PlayTap(app, TestApp::CentreOf(TestApp::Shown(path))); };
+    const auto drag = [&](const std::string& path, float share) {
+        const Kiln::Rect track = Kiln::RectTransform::Of(TestApp::Shown(path)).ScreenRect();
+        const Kiln::Vector2 from = track.Center();
+        const Kiln::Vector2 to{track.x + share * track.width, from.y};
+        TestApp::Press(from);
+        app.Play();
+        for (int step = 1; step <= 4; ++step) {
+            TestApp::Move(Kiln::Lerp(from, to, static_cast<float>(step) / 4));
+            app.Play();
+        }
+        TestApp::Release(to);
+        app.Play();
+    };
+    const auto row = [&](const std::string& title, float value) {
+        using Tarvanic::Orivale::UI::UserSettings::UserSetting;
+        TestApp::Shown(title + " Row").GetComponentInChildren<UserSetting>()->SetValue(value);
+    };
+    struct Control {
+        const char* name;
+        /// The button that opens its panel, if another one than the last control's.
+        const char* opens;
+        std::function<void()> move;
+    };
+    const Control controls[] = {
+        {"the materials' quality", "options", [&] { row("Material quality", 0); }},
+        {"the background", nullptr, [&] { row("Background", 2); }},
+        {"the pixel size", nullptr, [&] { row("Pixel size", 1.65F); }},
+        {"the plain ground", "Tools/scene", [&] { tap("scene panel/plain"); }},
+        {"the grid", nullptr, [&] { tap("scene panel/grid"); }},
+        {"the shadow's strength", nullptr, [&] { drag("shadow panel/shadow", 0.9F); }},
+        {"the mirror's strength", nullptr, [&] { drag("mirror floor panel/mirror floor", 0.2F); }},
+        {"the sky", nullptr, [&] { tap("scene panel/sky"); }},
+        {"the sky's blur", nullptr, [&] { drag("sky blur panel/sky blur", 0.9F); }},
+        {"a grade", "Tools/grade", [&] { tap("grade panel/sepia"); }},
+        {"another grade", nullptr, [&] { tap("grade panel/cool"); }},
+        {"the grade's strength", nullptr, [&] { drag("grade panel/strength", 0.3F); }},
+        {"the blur area", "Tools/tilt shift", [&] { drag("tilt shift panel/blur", 0.9F); }},
+        {"the iris", nullptr, [&] { tap("tilt shift panel/iris"); }},
+        {"the band", nullptr, [&] { tap("tilt shift panel/band"); }},
+        {"the vignette's amount", "Tools/vignette", [&] { drag("vignette panel/amount", 0.9F); }},
+        {"the light vignette", nullptr, [&] { tap("vignette panel/light"); }},
+        {"the dark vignette", nullptr, [&] { tap("vignette panel/dark"); }},
+    };
+    // What no bar, panel or page covers: right of the panels in the studio, left of the options page.
+    const auto picture = [](bool inStudio) {
+        return inStudio ? std::pair{Kiln::Vector2Int{280, 40}, Kiln::Vector2Int{800, 500}}
+                        : std::pair{Kiln::Vector2Int{60, 40}, Kiln::Vector2Int{545, 500}};
+    };
+    bool inStudio = false;
+    for (const auto& [name, opens, move] : controls) {
+        if (opens) {
+            const std::string tool = opens;
+            if (!inStudio && tool.starts_with("Tools/")) {
+                app.Tap({150, 200});  // closes the options
+                app.Wait(1);
+                app.TapOn("photo studio");
+                app.Wait(1.3);
+                inStudio = true;
+            } else if (inStudio) {
+                app.Tap({700, 60});  // closes the panel
+                app.Wait(1.3);
+            }
+            app.TapOn(tool);
+            app.Wait(1.3);
+        }
+        Settle();
+        ASSERT_EQ(DrawnOver(app, 30), 0) << "at rest before " << name;
+        const Kiln::Bitmap before = app.Screenshot();
+        const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
+        move();
+        app.Play(60);  // a grade's cross-fade ends within
+        EXPECT_GT(Kiln::Redraw::DrawnFrameCount(), drawn) << name;
+        const auto [from, to] = picture(inStudio);
+        EXPECT_GT(DifferingPixels(before, app.Screenshot(), from, to), 50) << name << " shows in the picture";
     }
 }
 
@@ -369,30 +488,38 @@ TEST_F(FrameDrawing, AShareShotIsNeverShown) {
     EXPECT_GT(frames, 0) << "the share was taken";
 }
 
-TEST_F(FrameDrawing, TheFrameRateOverlayReadsTheRateOfFramesShownAndItsClockMovesEachSecond) {
-    Settle();
+// On a small screen, since every frame of it is drawn.
+TEST(FrameRateOverlay, ReadsTheRateOfFramesShownAndItsClockMovesEachInterval) {
+    DesignerApp app{Kiln::Device::Desktop(), {320, 200}};
+    app.WaitForCamera();
+    app.Play(60);
     IMGUIWidgets_InstanceFramerate& overlay = *IMGUIWidgets_InstanceFramerate::Instance();
+    // Four intervals a second on the stepped clock, so that a few frames hold several of them.
+    constexpr float kInterval = 0.25F;
+    overlay.m_UpdateFrequency = kInterval;
     overlay.SetEnabled(true);
     app.m_FrameSeconds = 1.0 / 60;
-    app.Step(150);  // drawn one after another
+    app.Step(24);  // drawn one after another, through the first interval
     EXPECT_THAT(overlay.DisplayString(),
                 StartsWith("Now: 60.00  Min: 60.00  Max: 60.00  Avg: 60.00  Delta: 0.0167 / 60.00   Time: "));
 
-    // At rest it asks for a frame of its own as each second ends, and the first frame after the rest is no sample.
+    // At rest it asks for a frame of its own as each interval ends, and the first frame after the rest is no sample.
     const auto clock = [](const std::string& text) { return std::stod(text.substr(text.rfind(' ') + 1)); };
     std::vector<std::string> texts{overlay.DisplayString()};
     int drawn = 0;
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    for (int frame = 0; frame < 75; ++frame) {
         drawn += DrawnOver(app, 1);
         if (overlay.DisplayString() != texts.back()) texts.push_back(overlay.DisplayString());
     }
     ASSERT_GE(texts.size(), 4U);
     EXPECT_LE(drawn, static_cast<int>(texts.size())) << "a frame for each new text, and no more";
     for (std::size_t i = 2; i < texts.size(); ++i) {
-        EXPECT_NEAR(clock(texts[i]) - clock(texts[i - 1]), 1, 0.1) << texts[i];
+        // The interval, after the frame that closed the last one and the two that pay for its text.
+        EXPECT_THAT(clock(texts[i]) - clock(texts[i - 1]), AllOf(Ge(kInterval), Le(kInterval + 4 * app.m_FrameSeconds)))
+            << texts[i];
         EXPECT_THAT(texts[i], StartsWith("Now: 0.00  Min: 0.00  Max: 0.00  Avg: 0.00"));
     }
-    app.Step(150);
+    app.Step(24);  // through the end of the next interval, with the frames that pay for the last text
     EXPECT_THAT(overlay.DisplayString(), StartsWith("Now: 60.00  Min: 60.00  Max: 60.00  Avg: 60.00"));
 }
 

@@ -5,6 +5,7 @@
 #include "editor/project/TrophyProject.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/TextInput.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,7 @@ using namespace OnScreen;
 using namespace Orivale::Submission;
 using Tarvanic::Orivale::TrophyProject;
 using Fault = StandInServer::Reply::Fault;
+using TarvanicStudios::Features::Networking::WWWClient;
 using Bytes = std::vector<std::uint8_t>;
 
 /// Fades advance by at most one display frame a step, so they last longer than they do on a screen.
@@ -76,6 +78,10 @@ protected:
 
     void OpenAtDescription() {
         Tap("submit");
+        FromGuidelinesToDescription();
+    }
+
+    void FromGuidelinesToDescription() {
         Tap("next");
         m_App.Wheel(CentreOf("Rules Text"), -100);
         m_App.Wait(kFadeSeconds);
@@ -97,6 +103,10 @@ protected:
 
     void OpenAtSubmit() {
         OpenAtDescription();
+        FromDescriptionToSubmit();
+    }
+
+    void FromDescriptionToSubmit() {
         Tap("next");
         Tap("next");
         FillDetails();
@@ -106,10 +116,19 @@ protected:
     /// Taps the button, and waits for the request to end and for `next` to appear.
     void Upload(const std::string& button, const std::string& next) {
         m_App.Tap(CentreOf(button));
-        ASSERT_TRUE(
-            AwaitServer(m_App, [] { return !FindComponent<TarvanicStudios::Features::Networking::WWWClient>(); }));
+        ASSERT_TRUE(AwaitServer(m_App, [] { return !FindComponent<WWWClient>(); }));
         ASSERT_TRUE(m_App.WaitUntil([&] { return Named(next); }));
         m_App.Wait(kFadeSeconds);
+    }
+
+    /// Has the status checked at once with the server giving `reply`, as the hourly check or the retry does, and waits
+    /// for the check to end. Only the status takes the server's time: the clock stands still meanwhile.
+    void Check(const StandInServer::Reply& reply) {
+        m_Server.Answer(StandInServer::kInformationPath, reply);
+        m_App.Settings().LastSuccesfulHourCompCheck = -23;
+        Status().CheckForCompetitionInfo();
+        ASSERT_TRUE(AwaitServer(m_App, [] { return !Status().IsFetching(); }));
+        m_App.Skip(2);
     }
 
     std::vector<StandInServer::Request> Entries() const { return m_Server.Requests(StandInServer::kSubmitPath); }
@@ -188,6 +207,101 @@ TEST_F(Submission, EveryStatusThatClosesTheCompetitionTurnsTheSubmitButtonOff) {
     }
     Tap("submit");
     EXPECT_FALSE(FindComponent<TrophySubmissionProcess>());
+}
+
+TEST_F(Submission, AnOpenWizardSendsNothingOnceACheckHasClosedTheCompetition) {
+    using Information = StandInServer::Information;
+    struct Case {
+        StandInServer::Reply closing;
+        std::string reason;
+    };
+    int year = 2030;
+    for (const auto& [closing, reason] : std::vector<Case>{
+             {{Information{.minVersion = "99"}.ToXml()}, "Update to enter"},
+             {{Information{.competition = "NO"}.ToXml()}, "The competition is not open"},
+             {{Information{.hoursLeft = "-5"}.ToXml()}, "The competition is not open"},
+             {{.body = Information{}.ToXml(), .status = 500}, "The competition is not open"},
+         }) {
+        for (const bool atGuidelines : {true, false}) {
+            SCOPED_TRACE(closing.body + (atGuidelines ? " at the guidelines" : " at the submit stage"));
+            const std::size_t sent = Entries().size();
+            Tap("submit");
+            if (!atGuidelines) {
+                FromGuidelinesToDescription();
+                FromDescriptionToSubmit();
+            }
+            Check(closing);
+            if (atGuidelines) {
+                FromGuidelinesToDescription();
+                FromDescriptionToSubmit();
+            }
+            ASSERT_TRUE(Named("submit design"));
+            TrophyProject::SetTrophyIsDirtyState("test", true);
+            Tap("submit design");
+            ASSERT_TRUE(AwaitServer(m_App, [] { return !FindComponent<WWWClient>(); }));
+            m_App.Wait(2);
+            EXPECT_EQ(Entries().size(), sent);
+            EXPECT_THAT(Texts(), AllOf(HasSubstr("Sorry the submission failed."), HasSubstr(reason),
+                                       Not(HasSubstr("Everything is ready")), Not(HasSubstr("Submission complete"))));
+            EXPECT_TRUE(TrophyProject::IsTrophyDirty()) << "not even saved";
+
+            // Open again, with another year: back and forth to the stage, and the entry goes.
+            Check({Information{.entryYear = std::to_string(++year)}.ToXml()});
+            Tap("back");
+            Tap("next");
+            EXPECT_THAT(Texts(), Not(HasSubstr("Sorry the submission failed.")));
+            Upload("submit design", "done");
+            ASSERT_EQ(Entries().size(), sent + 1);
+            EXPECT_EQ(Entries().back().Part("entryYear").content, std::to_string(year));
+            Tap("done");
+            ExpectBackInTheDesigner();
+            m_App.Wait(kFadeSeconds);
+            if (Named("ok")) Tap("ok");  // a notice held back while the wizard was open
+        }
+    }
+
+    // A check still running has set the status to the default, but the last one that ended still counts.
+    m_Server.Answer(StandInServer::kInformationPath, {.fault = Fault::Stall});
+    m_App.Settings().LastSuccesfulHourCompCheck = -23;
+    OpenAtSubmit();
+    Status().CheckForCompetitionInfo();
+    ASSERT_TRUE(Status().IsFetching());
+    const std::size_t sent = Entries().size();
+    m_App.Tap(CentreOf("submit design"));
+    ASSERT_TRUE(AwaitServer(m_App, [&] { return Entries().size() > sent; }));
+    EXPECT_EQ(Entries().back().Part("entryYear").content, std::to_string(year));
+    EXPECT_TRUE(Status().IsFetching());
+}
+
+TEST_F(Submission, TwoTabsInAFrameKeepEveryLetterOfAboutYou) {
+    OpenAtDescription();
+    Tap("next");
+    Tap("next");
+    Choose("Gender (optional)", "Self-describe");
+    m_App.Skip();
+    const auto field = [](const std::string& name) { return Named(name)->GetComponent<TextInput>(); };
+    const StagePersonalDetails& details = m_App.Find<StagePersonalDetails>();
+    for (const auto& [name, email, own] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"abc", "def", "ghi"}, {"Zoë 李", "zoë@例え.jp", "Ünïçødé ⚧"}}) {
+        for (const char* input : {"First name", "E-mail address", "In your own words"}) field(input)->SetText("");
+        Tap("First name");
+        // As a quick typist or a tool gives them: all in one frame.
+        for (const std::string& text : {name, std::string{"\t"}, email, std::string{"\t"}, own}) {
+            if (text == "\t") {
+                Kiln::Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Tab});
+                Kiln::Input::Post({.type = InputEvent::Type::KeyUp, .key = Key::Tab});
+            } else {
+                for (std::size_t at = 0, size = 0; at < text.size(); at += size) {
+                    size = 1 + ((text[at] & 0xE0) == 0xC0) + 2 * ((text[at] & 0xF0) == 0xE0);  // one character a key
+                    Kiln::Input::Post({.type = InputEvent::Type::Text, .text = text.substr(at, size)});
+                }
+            }
+        }
+        m_App.Skip();
+        EXPECT_EQ(details.UserName(), name);
+        EXPECT_EQ(details.UserEmail(), email);
+        EXPECT_EQ(details.GetUserGenderSelf(), own);
+    }
 }
 
 TEST_F(Submission, AFullEntryArrivesIntact) {
@@ -428,6 +542,17 @@ TEST_F(Submission, TheSingleDialogSendsTheShortForm) {
     EXPECT_THAT(Entries()[0].PartNames(), ElementsAre("email", "firstName", "ageGroup", "entryYear", "languageID",
                                                       "regionID", "id", "hash", "design", "snapshot"));
     EXPECT_TRUE(Entries()[0].HasValidCheckHash());
+
+    // Nor does it send anything once a check has closed the competition.
+    Check({StandInServer::Information{.competition = "NO"}.ToXml()});
+    Instantiate(Orivale::App::SubmissionDialog());
+    m_App.Wait(kFadeSeconds);
+    Tap("agree");
+    m_App.Wait(kFadeSeconds);
+    FillContact();
+    Tap("upload");
+    ASSERT_TRUE(m_App.WaitUntil([] { return Named("The submission failed"); }, 5));
+    EXPECT_THAT(Entries(), SizeIs(2));
 }
 
 }  // namespace

@@ -127,10 +127,10 @@ bool StandInServer::Request::HasValidCheckHash() const {
 
 std::string StandInServer::Information::ToXml() const {
     return fmt::format(
-        "<?xml version=\"1.0\"?><root><competition>{}</competition><entryYear>2027</entryYear>"
+        "<?xml version=\"1.0\"?><root><competition>{}</competition><entryYear>{}</entryYear>"
         "<startDate>1 October 2026</startDate><endDate>8 January 2027</endDate><minVersion>{}</minVersion>"
         "<testMode>{}</testMode><hoursLeft>{}</hoursLeft></root>",
-        competition, minVersion, testMode, hoursLeft);
+        competition, entryYear, minVersion, testMode, hoursLeft);
 }
 
 StandInServer::StandInServer(int port, std::function<void(const Request&)> onRequest)

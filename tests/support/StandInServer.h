@@ -55,6 +55,7 @@ public:
         std::string minVersion = "1.0";
         std::string testMode = "FALSE";
         std::string hoursLeft = "300";
+        std::string entryYear = "2027";
 
         std::string ToXml() const;
     };

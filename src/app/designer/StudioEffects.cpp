@@ -34,7 +34,7 @@ void BuildImageEffects(Kiln::SceneObject& camera) {
     AddSwitchedOff<HBAO>(camera).hbaoShader = Kiln::Shader::Load("occlusion");
     AddSwitchedOff<TiltShiftEffect>(camera).m_Shader = Kiln::Shader::Load("tilt_shift");
     AddSwitchedOff<ColorGradeEffect>(camera).m_Shader = Kiln::Shader::Load("color_grade");
-    AddSwitchedOff<VignetteSimple>(camera).m_Shader = Kiln::Shader::Load("vignette");
+    AddSwitchedOff<VignetteSimple>(camera).vignetteShader = Kiln::Shader::Load("vignette");
     AddSwitchedOff<BlurEffect>(camera).m_Shader = Kiln::Shader::Load("soften");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/kit/Dialogs.h"
 #include "editor/project/TrophyProject.h"
+#include "editor/strings/SubmissionStrings.h"
 #include "engine/canvas/Canvas.h"
 #include "submission/competition/CompetitionInfo.h"
 #include "submission/competition/SubmissionNotification.h"
@@ -28,7 +29,7 @@ constexpr AlertCopy kCompetitionOpen{
     "Your design could become the next Orivale trophy. Build one from 30 shapes or more, then tap the submit button in "
     "the navigation bar."};
 constexpr AlertCopy kBelowVersion{
-    "Below Version Alert", "system_update", "Update to enter",
+    "Below Version Alert", "system_update", LangaugeStrings::SubmissionStrings::updateToEnter,
     "The competition is open, but this version of Orivale is too old to take part. Install the latest version to "
     "submit a design. Your designs will be kept."};
 

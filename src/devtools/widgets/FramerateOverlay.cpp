@@ -25,13 +25,20 @@ float RateOf(float seconds) {
 }  // namespace
 
 void FramerateOverlay::Reset() {
-    m_Interval = {};
+    m_AccumelatedCount = 0;
+    m_FramerateMin = 0;
+    m_FramerateMax = 65536;
+    m_FramerateAvg = 0;
+    m_Accumelated = 0;
     m_DisplayString = " Resetting fps ...";
     m_NextTime = Kiln::Time::Real() + m_UpdateFrequency;
 }
 
 void FramerateOverlay::OnShow() {
     m_StyleFrameRate = WidgetStyles::m_DeveloperSkin->label;
+    const Kiln::Vector2 screen = Kiln::Screen::Size();
+    const auto size = static_cast<float>(m_FontSize);
+    m_DisplayRect = {m_Variant.left, screen.y - size, screen.x, size};
     Reset();
     StartRoutine(FrameUpdate());
 }
@@ -54,21 +61,29 @@ bool FramerateOverlay::Sample() {
     // The figures are of the frames shown, one after another: a frame that nothing asked for, or the first one shown
     // after such a rest, is no sample. The interval ends on time all the same, so the text and its clock move on.
     if (const float delta = Kiln::Redraw::LastShownFrameSeconds(); delta > 0) {
-        m_Interval = {std::max(m_Interval.longest, delta), std::min(m_Interval.shortest, delta), m_Interval.sum + delta,
-                      m_Interval.frames + 1};
+        m_Accumelated += delta;
+        ++m_AccumelatedCount;
+        m_FramerateMax = std::min(m_FramerateMax, delta);
+        m_FramerateMin = std::max(m_FramerateMin, delta);
         m_LastSample = delta;
     }
     const double now = Kiln::Time::Real();
     if (m_Variant.closesOnTime ? now < m_NextTime : now <= m_NextTime) return false;
 
-    const Interval closed = std::exchange(m_Interval, {});
-    const float sampled = closed.frames > 0 ? m_LastSample : 0;
-    const float average = closed.frames > 0 ? closed.sum / static_cast<float>(closed.frames) : 0;
+    const bool sampled = m_AccumelatedCount > 0;
+    m_FramerateAvg = sampled ? RateOf(m_Accumelated / static_cast<float>(m_AccumelatedCount)) : 0;
     const float frameTime = Kiln::Time::Delta();
-    m_DisplayString =
-        fmt::format("{}Now: {:.2f}  Min: {:.2f}  Max: {:.2f}  Avg: {:.2f}  Delta: {:.4f} / {:.2f}   Time: {:.2f}",
-                    m_Variant.prefix, RateOf(sampled), RateOf(closed.longest), RateOf(closed.shortest), RateOf(average),
-                    frameTime, RateOf(frameTime), now);
+    try {
+        m_DisplayString = fmt::format(fmt::runtime(m_DisplayFormatStr), RateOf(sampled ? m_LastSample : 0),
+                                      RateOf(sampled ? m_FramerateMin : 0), RateOf(sampled ? m_FramerateMax : 0),
+                                      m_FramerateAvg, frameTime, RateOf(frameTime), now);
+    } catch (const fmt::format_error&) {
+        m_DisplayString = m_DisplayFormatStr;  // a format edited by hand that does not fit the figures
+    }
+    m_Accumelated = 0;
+    m_AccumelatedCount = 0;
+    m_FramerateMin = 0;
+    m_FramerateMax = 65536;
     return true;
 }
 
@@ -77,9 +92,10 @@ void FramerateOverlay::OnDraw() {
     Kiln::Gui::CurrentPen().tint = m_GuiColor;
     m_StyleFrameRate.fontSize = m_FontSize * Kiln::Screen::Width() / static_cast<int>(WidgetStyles::NativeDesignWidth);
     const Kiln::Vector2 screen = Kiln::Screen::Size();
-    const float height = 1.5F * static_cast<float>(m_StyleFrameRate.fontSize);
-    Kiln::Gui::Label(m_DisplayString, Kiln::Rect{m_Variant.left, screen.y - height, screen.x, height},
-                     &m_StyleFrameRate);
+    m_DisplayRect.width = screen.x;
+    m_DisplayRect.height = 1.5F * static_cast<float>(m_StyleFrameRate.fontSize);
+    m_DisplayRect.y = screen.y - m_DisplayRect.height;
+    Kiln::Gui::Label(m_DisplayString, m_DisplayRect, &m_StyleFrameRate);
 }
 
 IMGUIWidgets_InstanceFramerate* IMGUIWidgets_InstanceFramerate::Instance() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/imgui/Drawer.h"
 #include "engine/imgui/Skin.h"
 
@@ -15,31 +16,39 @@ public:
     void Reset();
     const std::string& DisplayString() const { return m_DisplayString; }
 
+    /// The longest frame time of the current interval in seconds; the lowest rate is its inverse.
+    float m_FramerateMin = 65535;
+    /// The shortest frame time of the current interval; the highest rate is its inverse.
+    float m_FramerateMax = 0;
+    /// The average rate of the last interval.
+    float m_FramerateAvg = 0;
+    /// The frame times of the current interval, summed, and how many there were.
+    float m_Accumelated = 0;
+    int m_AccumelatedCount = 0;
     /// Seconds between two updates of the text.
     float m_UpdateFrequency = 1;
     int m_GuiDepth = 0;
     /// On a screen that is 1920 pixels wide.
     int m_FontSize = 36;
     Kiln::Color m_GuiColor;
+    /// The figures in order: now, the lowest, the highest, the average, the frame time, its rate and the time since
+    /// start-up, in {fmt} form.
+    std::string m_DisplayFormatStr;
+    /// Where the text is drawn; set when the overlay is shown.
+    Kiln::Rect m_DisplayRect;
 
 protected:
     struct Variant {
         Kiln::Color color;
         float left;
-        const char* prefix;
+        const char* format;
         /// Whether an interval ends at its very last instant, or only after it.
         bool closesOnTime;
     };
-    explicit FramerateOverlay(const Variant& variant) : m_GuiColor(variant.color), m_Variant(variant) {}
+    explicit FramerateOverlay(const Variant& variant)
+        : m_GuiColor(variant.color), m_DisplayFormatStr(variant.format), m_Variant(variant) {}
 
 private:
-    struct Interval {
-        float longest = 0;
-        float shortest = 65536;
-        float sum = 0;
-        int frames = 0;
-    };
-
     void OnShow() override;
     void OnHide() override { StopAllRoutines(); }
     void OnDraw() override;
@@ -48,7 +57,6 @@ private:
     bool Sample();
 
     Variant m_Variant;
-    Interval m_Interval;
     float m_LastSample = 0;
     double m_NextTime = 1;
     std::string m_DisplayString = "Initialising fps....";
@@ -58,14 +66,22 @@ private:
 /// The overlay of one scene.
 class IMGUIWidgets_Framerate final : public FramerateOverlay {
 public:
-    IMGUIWidgets_Framerate() : FramerateOverlay({Kiln::Color::Hex(0x238CD7), 0, " ", false}) {}
+    IMGUIWidgets_Framerate()
+        : FramerateOverlay(
+              {Kiln::Color::Hex(0x238CD7), 0,
+               " Now: {0:.2f}  Min: {1:.2f}  Max: {2:.2f}  Avg: {3:.2f}  Delta: {4:.4f} / {5:.2f}   Time: {6:.2f}",
+               false}) {}
 };
 
 /// The overlay of the whole run: the first one outlives its scene and later ones remove their objects. A capture hides
 /// it.
 class IMGUIWidgets_InstanceFramerate final : public FramerateOverlay {
 public:
-    IMGUIWidgets_InstanceFramerate() : FramerateOverlay({Kiln::Colors::kMagenta, 160, "", true}) {}
+    IMGUIWidgets_InstanceFramerate()
+        : FramerateOverlay(
+              {Kiln::Colors::kMagenta, 160,
+               "Now: {0:.2f}  Min: {1:.2f}  Max: {2:.2f}  Avg: {3:.2f}  Delta: {4:.4f} / {5:.2f}   Time: {6:.2f}",
+               true}) {}
 
     static IMGUIWidgets_InstanceFramerate* Instance();
 

@@ -21,6 +21,11 @@ std::string submissionSuccess();
 inline constexpr const char* submissionFailure =
     "<sprite=4><indent=3.6em>Sorry the submission failed.\nPlease try again later.\n{MESSAGE}</indent>";
 
+/// Reasons for an entry that is not sent, in place of the failure's {MESSAGE}. The first is also the title of the
+/// alert that tells the user of a too old app.
+inline constexpr const char* updateToEnter = "Update to enter";
+inline constexpr const char* competitionNotOpen = "The competition is not open";
+
 inline constexpr const char* loadingStartTitle = "Submission in progress ...";
 inline constexpr const char* loadingCompleteTitle = "Submission complete";
 

@@ -107,7 +107,10 @@ void DrawLines(std::span<const Vector3> points, const Color& color, const Materi
     Mesh lines;
     lines.SetVertices({points.begin(), points.end()});
     lines.SetIndices(std::move(indices), Mesh::Topology::Lines);
+    DrawLines(lines, color, material);
+}
 
+void DrawLines(const Mesh& lines, const Color& color, const Material& material) {
     const Program& program = material.Apply();
     program.Set(RenderSettings::Get().globals);
     program.Set("_Color", color);

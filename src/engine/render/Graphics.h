@@ -10,6 +10,7 @@
 namespace Kiln {
 
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
 struct Bitmap;
@@ -37,6 +38,8 @@ void Blit(const std::shared_ptr<Texture>& source, RenderTexture* target, const R
 /// Segments between consecutive pairs of world points, seen by the camera that is rendering. Call it from that
 /// camera's `PostRender`.
 void DrawLines(std::span<const Vector3> points, const Color& color, const Material& material);
+/// The same for a mesh of line segments in world space that the caller keeps, so that it reaches GL once.
+void DrawLines(const Mesh& lines, const Color& color, const Material& material);
 /// Shown by the main camera for `seconds`, and for at least one frame.
 void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, float seconds = 0,
                    bool depthTest = true);

@@ -40,7 +40,7 @@ void Mesh::SetColors(std::vector<Color> colors) {
 void Mesh::SetWeights(std::vector<std::uint8_t> weights) {
     if (m_Gpu && std::ssize(weights) == m_Gpu->VertexCount()) {
         m_Gpu->SetWeights(weights);
-        RequestRedraw();
+        if (!Redraw::IsDrawing()) RequestRedraw();
         ++m_Revision;
         if (!m_Vertices.empty()) m_Weights = std::move(weights);  // kept only while the other streams are
         return;
@@ -134,7 +134,8 @@ void Mesh::ReleaseStreams() {
 }
 
 void Mesh::Changed() {
-    RequestRedraw();
+    // A mesh built while a frame is drawn is that frame's own, as a watched value changed then is.
+    if (!Redraw::IsDrawing()) RequestRedraw();
     m_Gpu.reset();
     ++m_Revision;
 }

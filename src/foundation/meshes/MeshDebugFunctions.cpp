@@ -37,10 +37,15 @@ std::vector<Kiln::Vector3> EdgePoints(const Kiln::Mesh& mesh, int first, int cou
 
 namespace MeshDebugFunctions {
 
+void Add_GL_LineMesh(std::span<const Kiln::Vector3> lineVerts, const Kiln::Transform& transform,
+                     std::vector<Kiln::Vector3>& world) {
+    for (const Kiln::Vector3& point : lineVerts) world.push_back(transform.TransformPoint(point * kLift));
+}
+
 void Draw_GL_LineMesh(std::span<const Kiln::Vector3> lineVerts, const Kiln::Transform& transform,
                       const Kiln::Color& col, const Kiln::Material& mat) {
     std::vector<Kiln::Vector3> inWorld;
-    for (const Kiln::Vector3& point : lineVerts) inWorld.push_back(transform.TransformPoint(point * kLift));
+    Add_GL_LineMesh(lineVerts, transform, inWorld);
     Kiln::Graphics::DrawLines(inWorld, col, mat);
 }
 

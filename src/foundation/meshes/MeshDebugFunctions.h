@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
@@ -19,7 +20,9 @@ namespace MeshDebugFunctions {
 
 // Wireframes, lifted just off the surface. Call them from a camera's `PostRender`.
 
-/// `lineVerts` are pairs.
+/// `lineVerts` are pairs. Adds them, placed by `transform`, to `world`.
+void Add_GL_LineMesh(std::span<const Kiln::Vector3> lineVerts, const Kiln::Transform& transform,
+                     std::vector<Kiln::Vector3>& world);
 void Draw_GL_LineMesh(std::span<const Kiln::Vector3> lineVerts, const Kiln::Transform& transform,
                       const Kiln::Color& col, const Kiln::Material& mat);
 void Draw_GL_LineMesh(const Kiln::Mesh& mesh, const Kiln::Transform& transform, const Kiln::Color& col,

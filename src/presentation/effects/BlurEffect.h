@@ -4,7 +4,7 @@
 #include "presentation/effects/ShaderEffect.h"
 
 /// Blurs the whole picture, behind panels and pop-ups.
-class BlurEffect : public ShaderEffect {
+class BlurEffect : public OneShaderEffect {
 public:
     /// Null if the main camera has none.
     static BlurEffect* OfMainCamera() {

@@ -9,7 +9,7 @@ class Texture;
 
 /// Maps every colour through a lookup texture: a row of square slices, with red across each, green up and blue from
 /// slice to slice.
-class ColorGradeEffect : public ShaderEffect {
+class ColorGradeEffect : public OneShaderEffect {
 public:
     /// Mobile reads only the nearest slice.
     enum class Quality { Mobile, Standard };

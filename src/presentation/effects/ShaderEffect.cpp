@@ -5,18 +5,19 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
-bool ShaderEffect::CheckResources() {
-    if (!m_Material && m_Shader && m_Shader->IsSupported()) m_Material = std::make_shared<Kiln::Material>(m_Shader);
-    if (!m_Material && IsEnabled()) {
+bool ShaderEffect::CheckSupport(const std::shared_ptr<Kiln::Shader>& shader,
+                                std::shared_ptr<Kiln::Material>& material) {
+    if (!material && shader && shader->IsSupported()) material = std::make_shared<Kiln::Material>(shader);
+    if (!material && IsEnabled()) {
         Kiln::Log::Warning("{}: Switched off, because this device cannot run its shader", TypeName());
         SetEnabled(false);
     }
-    return m_Material != nullptr;
+    return material != nullptr;
 }
 
 void ShaderEffect::Process(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination) {
     if (CheckResources()) {
-        Draw(source, destination, *m_Material);
+        Render(source, destination);
     } else {
         Kiln::Graphics::Blit(source, destination);
     }

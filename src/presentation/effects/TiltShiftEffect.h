@@ -5,7 +5,7 @@
 #include "settings/SettingsEnums.h"
 
 /// Keeps a band or a circle in the middle of the picture sharp, and blurs the rest more and more.
-class TiltShiftEffect : public ShaderEffect {
+class TiltShiftEffect : public OneShaderEffect {
 public:
     using Mode = TarvanicStudios::Features::ApplicationSettings::eTiltShiftMode;
     enum class Quality { Preview, Normal, High };

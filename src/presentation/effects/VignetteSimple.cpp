@@ -4,9 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
-void VignetteSimple::Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,
-                          Kiln::Material& material) {
-    material.Set("_Intensity", 1 / (1 - intensity) - 1);
-    material.Set("_Color", vignetteIsBlack ? Kiln::Colors::kBlack : Kiln::Colors::kWhite);
-    Kiln::Graphics::Blit(source, destination, material);
+void VignetteSimple::Render(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination) {
+    m_VignetteMaterial->Set("_Intensity", 1 / (1 - intensity) - 1);
+    m_VignetteMaterial->Set("_Color", vignetteIsBlack ? Kiln::Colors::kBlack : Kiln::Colors::kWhite);
+    Kiln::Graphics::Blit(source, destination, *m_VignetteMaterial);
 }

@@ -5,6 +5,7 @@
 #include "editor/tools/SelectedPrimitiveManager.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "foundation/meshes/MeshDebugFunctions.h"
 
@@ -23,6 +24,8 @@ void CameraPostRender::OnCreate() {
 void CameraPostRender::OnDisable() {
     m_HighlightedAtomElements.clear();
     m_HighlightPrimitiveSource = nullptr;
+    m_ChainOutlinePlacements.clear();
+    m_ChainOutline.Clear();
 }
 
 void CameraPostRender::EnableHighlightChain(Kiln::SceneObject* root) {
@@ -33,17 +36,33 @@ void CameraPostRender::EnableHighlightChain(Kiln::SceneObject* root) {
     SetEnabled(true);
 }
 
-void CameraPostRender::Draw() const {
+void CameraPostRender::Draw() {
     if (m_ViewpointIsChanging || !m_HighlightPrimitiveSource || m_HighlightedAtomElements.empty()) return;
     m_HighlightChain ? DrawChain() : DrawPrimitive();
 }
 
-void CameraPostRender::DrawChain() const {
+// The outline is built again only when an atom of the chain has moved, changed its shape or gone.
+void CameraPostRender::DrawChain() {
+    std::vector<std::pair<int, Kiln::Matrix4>> placements;
+    placements.reserve(m_HighlightedAtomElements.size());
     for (const AtomElement* atom : m_HighlightedAtomElements) {
-        if (!atom) continue;
-        const auto& outline = PlatonicDatabase::GetPlatonicData(atom->_atomTypeID).Get_GLWireframeVerts();
-        Wireframe::Draw_GL_LineMesh(outline, atom->Transform(), m_DefaultHighLightColour, *m_HighlightMat);
+        if (atom) placements.emplace_back(static_cast<int>(atom->_atomTypeID), atom->Transform().LocalToWorld());
     }
+    if (placements != m_ChainOutlinePlacements || m_ChainOutline.VertexCount() == 0) {
+        std::vector<Kiln::Vector3> points;
+        for (const AtomElement* atom : m_HighlightedAtomElements) {
+            if (!atom) continue;
+            const auto& outline = PlatonicDatabase::GetPlatonicData(atom->_atomTypeID).Get_GLWireframeVerts();
+            Wireframe::Add_GL_LineMesh(outline, atom->Transform(), points);
+        }
+        std::vector<int> indices(points.size());
+        for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+        m_ChainOutline.SetVertices(std::move(points));
+        m_ChainOutline.SetIndices(std::move(indices), Kiln::Mesh::Topology::Lines);
+        m_ChainOutlinePlacements = std::move(placements);
+    }
+    if (m_ChainOutline.VertexCount() > 0)
+        Kiln::Graphics::DrawLines(m_ChainOutline, m_DefaultHighLightColour, *m_HighlightMat);
 }
 
 void CameraPostRender::DrawPrimitive() const {

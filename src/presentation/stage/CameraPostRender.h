@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Watched.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace Kiln {
@@ -30,18 +32,21 @@ public:
     bool m_HighlightFace = true;
     bool m_HighlightChain = true;
     /// Nothing is drawn while this is set.
-    bool m_ViewpointIsChanging = false;
+    Kiln::Watched<bool> m_ViewpointIsChanging = false;
 
 private:
     void OnCreate() override;
     void OnDisable() override;
 
-    void Draw() const;
-    void DrawChain() const;
+    void Draw();
+    void DrawChain();
     void DrawPrimitive() const;
 
     std::vector<Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomElement>> m_HighlightedAtomElements;
     Kiln::Ref<Kiln::SceneObject> m_HighlightPrimitiveSource;
+    /// Where each atom of the chain stood, and as what shape, when `m_ChainOutline` was built.
+    std::vector<std::pair<int, Kiln::Matrix4>> m_ChainOutlinePlacements;
+    Kiln::Mesh m_ChainOutline{"ChainOutline"};
 };
 
 }  // namespace Orivale3D::DesignStudio::IFX

@@ -5,6 +5,7 @@
 
 #include <fmt/chrono.h>
 
+#include "editor/strings/SubmissionStrings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
@@ -92,6 +93,7 @@ void CompetitionInfo::FetchCompetitionInfo() {
         m_ResultMessage = message;
         if (answered) return SetCurrentCompetitionInfo(message);
         SetDefaultCompetitionInfo();
+        TakeEntriesFromCheck();
         AnnounceIfClosed();
     });
     // The query only keeps caches from answering.
@@ -104,6 +106,7 @@ void CompetitionInfo::SetCurrentCompetitionInfo(std::string_view result) {
     if (result.find("xml") == std::string_view::npos) {
         Kiln::Log::Warning("CompetitionInfo: Downloaded file is not xml");
         SetDefaultCompetitionInfo();
+        TakeEntriesFromCheck();
         return AnnounceIfClosed();
     }
     static_cast<CompetitionStatus&>(*this) = ParseStatus(result);
@@ -111,11 +114,12 @@ void CompetitionInfo::SetCurrentCompetitionInfo(std::string_view result) {
 }
 
 void CompetitionInfo::ActOnCurrentCompetitionInformation() {
-    ApplyVersionRules();
+    const bool isAppTooOld = ApplyVersionRules();
     if (m_CompetitionActive && m_CompetitionHoursLeft < 0) {
         m_CompetitionActive = false;
         Kiln::Log::Warning("CompetitionInfo: HoursLeft is negative but competition marked as still active!");
     }
+    TakeEntriesFromCheck(isAppTooOld);
     auto& settings = CustomSettings::Settings();
     if (m_CompetitionActive) {
         MarkNoticePending();
@@ -132,7 +136,22 @@ void CompetitionInfo::AnnounceIfClosed() {
     if (!m_CompetitionActive) OnReceiveCompetitioninfo(false, GetDaysleft());
 }
 
-void CompetitionInfo::ApplyVersionRules() {
+void CompetitionInfo::TakeEntriesFromCheck(bool isAppTooOld) {
+    m_Entries = m_CompetitionActive ? Entries::Open : isAppTooOld ? Entries::AppTooOld : Entries::Closed;
+    if (m_CompetitionActive) m_OpenEntryYear = m_CompetitionYear;
+}
+
+std::optional<std::string> CompetitionInfo::WhyEntriesAreRefused() {
+    namespace Strings = ::Orivale::LangaugeStrings::SubmissionStrings;
+    switch (Instance() ? Instance()->m_Entries : Entries::Closed) {
+        case Entries::Open: return std::nullopt;
+        case Entries::AppTooOld: return Strings::updateToEnter;
+        case Entries::Closed: break;
+    }
+    return Strings::competitionNotOpen;
+}
+
+bool CompetitionInfo::ApplyVersionRules() {
     const auto& app = CustomSettings::Instance()->m_BundleIdentityAsset;
     if (m_TestingModeActive && app.IsBundleVersionGreaterThan(m_MinimumAppVersion)) {
         Kiln::Log::Warning("CompetitionInfo: Test Mode Passed - App version is above requirements! Min: {}  App: {}",
@@ -146,7 +165,9 @@ void CompetitionInfo::ApplyVersionRules() {
         MarkNoticePending();
         Kiln::Log::Warning("CompetitionInfo: App version is below requirements! Min: {}  App: {}", m_MinimumAppVersion,
                            app.BundleVersion);
+        return true;
     }
+    return false;
 }
 
 void CompetitionInfo::MarkNoticePending() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,11 @@ public:
     void NotificationOfActiveDebugDefines() const;
 
     bool IsFetching() const { return m_Fetching; }
+    /// Why no entry may go out now, or nothing while the last check that ended found the competition open. A check
+    /// still running does not count, although it has set the status to the default.
+    static std::optional<std::string> WhyEntriesAreRefused();
+    /// The entry year of the last check that found the competition open, which a failed check does not forget.
+    const std::string& OpenEntryYear() const { return m_OpenEntryYear; }
     /// The last reply, or why there was none.
     const std::string& ResultMessage() const { return m_ResultMessage; }
 
@@ -68,12 +74,17 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void ApplyVersionRules();
+    /// True when the app is too old for an open competition, which it then closes.
+    bool ApplyVersionRules();
+    void TakeEntriesFromCheck(bool isAppTooOld = false);
     void AnnounceIfClosed();
     void MarkNoticePending();
     void ShowAlert(const Kiln::Blueprint& large, const Kiln::Blueprint& compact);
 
     std::string m_ResultMessage;
+    enum class Entries { Closed, AppTooOld, Open };
+    Entries m_Entries = Entries::Closed;  ///< As the last check that ended found them.
+    std::string m_OpenEntryYear = CompetitionStatus{}.m_CompetitionYear;
     bool m_Fetching = false;
     bool m_WantsToAlertUser = false;
     bool m_WantsToAlertMinVersion = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/bytes/ImageFileFormat.h"
 #include "settings/CustomSettings.h"
+#include "submission/competition/CompetitionInfo.h"
 #include "submission/entry/CompetitionEntry.h"
 #include "submission/network/RequestOutcome.h"
 #include "submission/wizard/widgets/Fade.h"
@@ -109,6 +110,14 @@ Kiln::Routine SubmissionProcess::UploadSubmission() {
     m_UILoadingBar->SetLoadingBar(kProgressWhenPrepared);
     co_await Kiln::NextFrame{};
 
+    // As in the wizard, nothing goes out after a check has closed the competition.
+    if (auto refusal = CompetitionInfo::WhyEntriesAreRefused()) {
+        Kiln::DestroyNow(*client);
+        m_ResultSuccess = false;
+        m_ResultMessage = std::move(*refusal);
+        StartRoutine(WWWClientCompleted());
+        co_return;
+    }
     client->RequestUpload(m_SubmissionURL, WWWClient::kUsualTimeout, false);
 }
 

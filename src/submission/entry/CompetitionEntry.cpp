@@ -32,7 +32,8 @@ void CompetitionEntry::AddTo(WWWClient& client) const {
     client.AddField("email", email);
     client.AddField("firstName", firstName);
     client.AddField("ageGroup", "14-24");
-    client.AddField("entryYear", competition ? competition->m_CompetitionYear : CompetitionStatus{}.m_CompetitionYear);
+    // A check that is still running, or one that failed, has reset the status; the year is that of the last opening.
+    client.AddField("entryYear", competition ? competition->OpenEntryYear() : CompetitionStatus{}.m_CompetitionYear);
     client.AddField("languageID", settings.DeviceLangaugeID);
     client.AddField("regionID", settings.DeviceRegionID);
     if (profile) {

@@ -6,6 +6,7 @@
 #include "foundation/bytes/ImageFileFormat.h"
 #include "presentation/capture/ScreenshotFunctions.h"
 #include "settings/CustomSettings.h"
+#include "submission/competition/CompetitionInfo.h"
 #include "submission/network/RequestOutcome.h"
 #include "submission/wizard/TrophySubmissionProcess.h"
 
@@ -53,6 +54,12 @@ Kiln::Routine SubmitToServer::UploadSubmission(CompetitionEntry entry,
     Report(kProgressWhenPrepared, "Submitting - Begin Uploading");
     co_await Kiln::NextFrame{};
 
+    // A check may have closed the competition while the entry was being made.
+    if (auto refusal = CompetitionInfo::WhyEntriesAreRefused()) {
+        Kiln::DestroyNow(*client);
+        StartRoutine(WWWClientCompleted(false, std::move(*refusal)));
+        co_return;
+    }
     client->RequestUpload(m_SubmissionURL, WWWClient::kUsualTimeout, false);
 }
 

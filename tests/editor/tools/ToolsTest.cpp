@@ -9,9 +9,11 @@
 #include "editor/shapes/PlatonicDatabase.h"
 #include "editor/tools/EnumEventAssets.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/pipeline/RenderLists.h"
+#include "presentation/quality/ResolutionScalar.h"
 #include "presentation/stage/CameraPostRender.h"
 #include "support/DesignerApp.h"
 #include "support/Near.h"
@@ -30,6 +32,13 @@ constexpr int kCubeTop = 20;
 
 class DesignerTools : public testing::Test, public DesignerApp {
 protected:
+    /// The camera draws into its own, smaller target, so that every frame check sees that path too.
+    DesignerTools() { SetPixelSize(1.65F); }
+    void SetPixelSize(float size) {
+        Settings().CustomDisplayScale = size;
+        Find<Orivale3D::DesignStudio::IFX::ResolutionScalarController>().UpdateCustomDisplayScale();
+        Wait(0.1);
+    }
     /// Three cubes on one another at the origin, with the camera resting on the middle one.
     void BuildTower() {
         for (const float y : {0.f, 1.f, 2.f}) Use(Tool::Platonic, {0, y, 0});
@@ -123,6 +132,50 @@ TEST_F(DesignerTools, AChainIsErasedOnlyOnceThatIsConfirmed) {
     Answer(true);
     EXPECT_THAT(AtomPositions(), ElementsAre(Near({0, 0, 0})));
 }
+
+struct ChainOutline : DesignerTools, testing::WithParamInterface<float> {};
+
+// Each frame played is checked against one drawn afresh, so the outline must be in the frames shown once the camera
+// rests.
+TEST_P(ChainOutline, ShowsOnceTheCameraHasTravelledToTheChain) {
+    using Orivale3D::DesignStudio::IFX::IFXRefreshMode;
+    using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    // Pinned, or the profilers would choose by the speed of this machine; and nothing else that comes back when the
+    // camera rests, such as the occlusion, asks for a frame then.
+    Settings().User_InteractionQuality = Settings().CapInteractionQuality = eInteractionQuality::High;
+    Settings().User_HBAORefreshMode = Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Never;
+    SetPixelSize(GetParam());
+    const auto outlined = [this] {
+        const Kiln::Bitmap& picture = Screenshot();
+        int count = 0;
+        for (std::size_t i = 0; i < picture.rgba.size(); i += 4) count += picture.rgba[i + 2] > picture.rgba[i] + 100;
+        return count;
+    };
+    BuildTower();
+    Orbit().CameraRestoreViewPoint({.pan = 30, .pitch = 20, .zoomDistance = 14, .camCurrentPosition = {2, 0, 2}});
+    WaitForCamera();
+    for (const Tool tool : {Tool::ChainErase, Tool::ChainClone}) {
+        SCOPED_TRACE(static_cast<int>(tool));
+        Tools().SetFunction(tool);
+        TapWorld(Side(2));
+        ASSERT_TRUE(Orbit().IsViewPointChanging()) << "the camera travels to the chain";
+        // Played as the program does, so that frames left undrawn are checked.
+        for (int frame = 0; frame < 600 && Orbit().IsViewPointChanging(); ++frame) Play();
+        ASSERT_FALSE(Orbit().IsViewPointChanging());
+        Play(30);
+        const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
+        Play(30);
+        EXPECT_EQ(Kiln::Redraw::DrawnFrameCount(), drawn) << "the open question rests";
+        EXPECT_TRUE(Find<CameraPostRender>().IsEnabled());
+        EXPECT_GT(outlined(), 100);
+        Answer(false);
+        EXPECT_EQ(outlined(), 0);
+        Orbit().CameraRestoreViewPoint({.pan = 30, .pitch = 20, .zoomDistance = 14, .camCurrentPosition = {2, 0, 2}});
+        WaitForCamera();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelSizes, ChainOutline, testing::Values(1.F, 1.65F));
 
 TEST_F(DesignerTools, AClonedChainAttachesToFacesAndToTheGround) {
     BuildTower();

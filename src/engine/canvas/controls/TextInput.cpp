@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <span>
 
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Painter.h"
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +16,20 @@ namespace {
 
 constexpr float kCaretWidth = 1.5F;
 constexpr double kBlinkSeconds = 1.06;
+
+/// How far the fields have read this frame's events. Between them they read each event once.
+struct Reading {
+    int frame = -1;
+    std::size_t next = 0;
+    bool isDispatching = false;  ///< A field's update is handing out the events, and moves the focus itself.
+};
+Static<Reading> s_Reading;
+
+std::span<const InputEvent> Unread() {
+    if (s_Reading->frame != Time::FrameCount()) *s_Reading = {.frame = Time::FrameCount()};
+    const std::span<const InputEvent> events = Input::Events();
+    return events.subspan(std::min(s_Reading->next, events.size()));
+}
 
 /// From the text's own space, which runs downwards, to its label's.
 Rect ToLabelSpace(const Label& label, const Rect& inText) {
@@ -106,29 +120,32 @@ void TextInput::OnEnable() {
 
 void TextInput::OnUpdate() {
     if (!m_IsFocused) return;
-    m_HandledFrame = Time::FrameCount();
     Input::KeepTyping();
-    // The key that brought the focus here is still among this frame's events, after those of the field it left.
-    const bool focusIsNew = m_LastEditTime == Time::UnscaledNow();
-    std::span<const InputEvent> events = Input::Events();
-    const auto isTab = [](const InputEvent& event) {
-        return event.type == InputEvent::Type::KeyDown && event.key == Key::Tab;
-    };
-    if (const auto tab = std::ranges::find_if(events | std::views::reverse, isTab); focusIsNew && tab != events.rend())
-        events = events.last(static_cast<std::size_t>(tab - events.rbegin()));
-    for (const InputEvent& event : events) {
-        if (m_IsFocused && !(focusIsNew && event.key == Key::Tab)) Handle(event);
+    // Each event goes to the field that has the keyboard when it comes, so a Tab hands those after it to the next one,
+    // however many there are and whichever of the fields is updated first.
+    TextInput* input = this;
+    const std::span<const InputEvent> unread = Unread();
+    const bool wasDispatching = std::exchange(s_Reading->isDispatching, true);
+    for (const InputEvent& event : unread) {
+        ++s_Reading->next;
+        input->Handle(event);
+        input = dynamic_cast<TextInput*>(EventSystem::Selected());
+        if (!input) break;
     }
-    if (m_IsFocused) KeepCaretInView();
+    s_Reading->isDispatching = wasDispatching;
+    if (input) input->KeepCaretInView();
 }
 
 void TextInput::HandleKeysBeforeThePress() {
-    // A press elsewhere takes the focus before this frame's keys reach the update; those typed before it are ours.
-    if (std::exchange(m_HandledFrame, Time::FrameCount()) == Time::FrameCount()) return;
+    // A press elsewhere takes the focus before this frame's keys reach the update; those typed before it are ours, and
+    // those after it belong to the field that it chose.
+    if (s_Reading->isDispatching) return;
+    const std::span<const InputEvent> unread = Unread();
+    const auto press = std::ranges::find(unread, InputEvent::Type::PointerDown, &InputEvent::type);
+    s_Reading->next += static_cast<std::size_t>(press - unread.begin()) + (press != unread.end());
     // Keys that would move the focus themselves are left out: the press is moving it.
     constexpr std::array kFocusKeys{Key::Tab, Key::Escape, Key::Return, Key::KeypadEnter};
-    for (const InputEvent& event : Input::Events()) {
-        if (event.type == InputEvent::Type::PointerDown) return;
+    for (const InputEvent& event : std::span{unread.begin(), press}) {
         if (std::ranges::find(kFocusKeys, event.key) == kFocusKeys.end()) Handle(event);
     }
 }

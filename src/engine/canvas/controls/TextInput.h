@@ -51,7 +51,6 @@ private:
     TextSelection m_Selection;
     Ref<Graphic> m_Marks;
     double m_LastEditTime = 0;
-    int m_HandledFrame = -1;  // the last frame whose keys this field has read
     bool m_IsFocused = false;
 };
 

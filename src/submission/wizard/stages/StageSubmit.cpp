@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/TextInput.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "submission/competition/CompetitionInfo.h"
 #include "submission/entry/SubmitToServer.h"
 #include "submission/wizard/stages/StageOptionalPhoto.h"
 #include "submission/wizard/stages/StageOptionalText.h"
@@ -61,8 +62,15 @@ void StageSubmit::InitialisePanel(bool hasPassedValidation) {
 
 void StageSubmit::SubmitDesign() {
     submitButton->Object().SetActive(false);
-    navButtonLeft->Object().SetActive(false);
     stagesCompleteBlock->SetActive(false);
+    // Whatever the wizard showed when it was entered: nothing is sent, or saved, after a check has closed the
+    // competition. The entrant may still go back, and enter again once it opens.
+    if (const auto refusal = Network::CompetitionInfo::WhyEntriesAreRefused()) {
+        AddBlock(FailureText(*refusal));
+        navButtonRight->Object().SetActive(true);
+        return;
+    }
+    navButtonLeft->Object().SetActive(false);
     submissionBlocker->SetActive(true);
 
     const StagePersonalDetails& details = *stagePersonalDetails;
