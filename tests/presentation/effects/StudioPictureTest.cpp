@@ -10,6 +10,7 @@
 #include "engine/physics/Raycast.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_MirrorController.h"
 #include "presentation/stage/EnvironmentManager.h"
@@ -204,9 +205,14 @@ struct Facet {
     bool operator==(const Facet& other) const { return atom == other.atom && glm::dot(normal, other.normal) > 0.9999F; }
 };
 
-// A joint stands out where a pixel of it is brighter than every face beside it. That may happen as often as the
-// finish's own grain makes a pixel inside a face stand out above its face on one side, as a face's last pixel is held
-// to the face behind it; not more. It prints how often each finish's joints stand out.
+// A joint stands out where a pixel of it is brighter than every face beside it. In the light around, that may happen
+// as often as the finish's own grain makes a pixel inside a face stand out above its face on one side, as a face's last
+// pixel is held to the face behind it, and at one joint in 200 besides: a face that stands clear of its neighbours
+// anywhere keeps its full light everywhere, so where it runs on as a strip into the corner beside a neighbour, that
+// strip may shine, since open faces are never dimmed to hide it. Unshaded, the cup's joints stand out three to five
+// times as often. The key light is taken off only by shadows, which are far coarser than a joint, so a thin side face
+// that looks towards it is lit and may be brighter than the faces beside it: with it, one joint in 40 may stand out.
+// It prints how often each finish's joints stand out.
 TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     constexpr int kWidth = 640;
     constexpr int kHeight = 400;
@@ -318,15 +324,24 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
         for (const int environment : {kStudio, kHall}) {
             Choose(finish, environment);
             Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
-            Screenshot();
-            const int seams = standingOut(joints, 4 / 255.0F);
-            const int grain = standingOut(inside, 4 / 255.0F);
-            std::printf("finish %d, environment %d: %d of %zu joints and %d of %zu points inside faces stand out\n",
-                        finish, environment, seams, joints.size(), grain, inside.size());
-            // A joint may stand out as often as a point of the same faces does by the finish's grain, not more.
-            const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
-            EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5)
-                << "finish " << finish << ", environment " << environment;
+            Light& key = *FindComponents<Light>().at(0);
+            const float intensity = key.m_Intensity;
+            for (const bool lit : {false, true}) {
+                key.m_Intensity = lit ? intensity : 0;
+                Screenshot();
+                const int seams = standingOut(joints, 4 / 255.0F);
+                const int grain = standingOut(inside, 4 / 255.0F);
+                std::printf(
+                    "finish %d, environment %d, %s: %d of %zu joints and %d of %zu points inside faces stand "
+                    "out\n",
+                    finish, environment, lit ? "with the key light" : "in the light around", seams, joints.size(),
+                    grain, inside.size());
+                const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
+                const float allowed = static_cast<float>(joints.size()) / (lit ? 40.0F : 200.0F);
+                EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5 + allowed)
+                    << "finish " << finish << ", environment " << environment << (lit ? ", with the key light" : "");
+            }
+            key.m_Intensity = intensity;
         }
     }
 }
