@@ -1,9 +1,6 @@
 #include "devtools/widgets/FramerateOverlay.h"
 
 #include <algorithm>
-#include <charconv>
-#include <span>
-#include <string_view>
 
 #include <fmt/format.h>
 
@@ -23,31 +20,6 @@ Kiln::Static<Kiln::Ref<IMGUIWidgets_InstanceFramerate>> s_Instance;
 /// 0 while time stands still.
 float RateOf(float seconds) {
     return seconds > 0 ? 1 / seconds : 0;
-}
-
-/// Fills each {index:F<decimals>} of `format` with that figure in fixed notation; the rest is kept as it is.
-std::string FormatFigures(std::string_view format, std::span<const double> figures) {
-    std::string text;
-    for (std::size_t at = 0; at < format.size();) {
-        const std::size_t open = format.find('{', at);
-        const std::size_t close = open == std::string_view::npos ? open : format.find('}', open);
-        if (close == std::string_view::npos) {
-            text += format.substr(at);
-            break;
-        }
-        text += format.substr(at, open - at);
-        const std::string_view field = format.substr(open + 1, close - open - 1);
-        const std::size_t colon = field.find(":F");
-        std::size_t index = figures.size();
-        int decimals = 2;
-        std::from_chars(field.data(), field.data() + std::min(colon, field.size()), index);
-        if (colon != std::string_view::npos)
-            std::from_chars(field.data() + colon + 2, field.data() + field.size(), decimals);
-        text += index < figures.size() ? fmt::format("{:.{}f}", figures[index], decimals)
-                                       : std::string{format.substr(open, close - open + 1)};
-        at = close + 1;
-    }
-    return text;
 }
 
 }  // namespace
@@ -101,14 +73,13 @@ bool FramerateOverlay::Sample() {
     const bool sampled = m_AccumelatedCount > 0;
     m_FramerateAvg = sampled ? RateOf(m_Accumelated / static_cast<float>(m_AccumelatedCount)) : 0;
     const float frameTime = Kiln::Time::Delta();
-    const double figures[] = {RateOf(sampled ? m_LastSample : 0),
-                              RateOf(sampled ? m_FramerateMin : 0),
-                              RateOf(sampled ? m_FramerateMax : 0),
-                              m_FramerateAvg,
-                              frameTime,
-                              RateOf(frameTime),
-                              now};
-    m_DisplayString = FormatFigures(m_DisplayFormatStr, figures);
+    try {
+        m_DisplayString = fmt::format(fmt::runtime(m_DisplayFormatStr), RateOf(sampled ? m_LastSample : 0),
+                                      RateOf(sampled ? m_FramerateMin : 0), RateOf(sampled ? m_FramerateMax : 0),
+                                      m_FramerateAvg, frameTime, RateOf(frameTime), now);
+    } catch (const fmt::format_error&) {
+        m_DisplayString = m_DisplayFormatStr;  // a format edited by hand that does not fit the figures
+    }
     m_Accumelated = 0;
     m_AccumelatedCount = 0;
     m_FramerateMin = 0;

@@ -32,7 +32,7 @@ public:
     int m_FontSize = 36;
     Kiln::Color m_GuiColor;
     /// The figures in order: now, the lowest, the highest, the average, the frame time, its rate and the time since
-    /// start-up, each as {index:F<decimals>}.
+    /// start-up, in {fmt} form.
     std::string m_DisplayFormatStr;
     /// Where the text is drawn; set when the overlay is shown.
     Kiln::Rect m_DisplayRect;
@@ -69,7 +69,8 @@ public:
     IMGUIWidgets_Framerate()
         : FramerateOverlay(
               {Kiln::Color::Hex(0x238CD7), 0,
-               " Now: {0:F2}  Min: {1:F2}  Max: {2:F2}  Avg: {3:F2}  Delta: {4:F4} / {5:F2}   Time: {6:F2}", false}) {}
+               " Now: {0:.2f}  Min: {1:.2f}  Max: {2:.2f}  Avg: {3:.2f}  Delta: {4:.4f} / {5:.2f}   Time: {6:.2f}",
+               false}) {}
 };
 
 /// The overlay of the whole run: the first one outlives its scene and later ones remove their objects. A capture hides
@@ -77,9 +78,10 @@ public:
 class IMGUIWidgets_InstanceFramerate final : public FramerateOverlay {
 public:
     IMGUIWidgets_InstanceFramerate()
-        : FramerateOverlay({Kiln::Colors::kMagenta, 160,
-                            "Now: {0:F2}  Min: {1:F2}  Max: {2:F2}  Avg: {3:F2}  Delta: {4:F4} / {5:F2}   Time: {6:F2}",
-                            true}) {}
+        : FramerateOverlay(
+              {Kiln::Colors::kMagenta, 160,
+               "Now: {0:.2f}  Min: {1:.2f}  Max: {2:.2f}  Avg: {3:.2f}  Delta: {4:.4f} / {5:.2f}   Time: {6:.2f}",
+               true}) {}
 
     static IMGUIWidgets_InstanceFramerate* Instance();
 

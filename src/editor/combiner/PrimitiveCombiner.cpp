@@ -188,6 +188,7 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
     // Every atom drawn, each container's members in their order, then the cache.
     std::vector<ContactShade::Solid> solids;
     std::vector<int> atomIDs;
+    std::vector<std::size_t> vertices;  // kept apart, since a cached atom's mesh is replaced when it shows its shade
     std::vector<std::pair<std::size_t, std::size_t>> ranges(m_Containers.size() + 1);
     for (std::size_t index = 0; index <= m_Containers.size(); ++index) {
         ranges[index].first = solids.size();
@@ -196,10 +197,11 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
             if (!member.renderer) continue;
             solids.push_back(PrimitiveContainer::SolidOf(member));
             atomIDs.push_back(atomID);
+            vertices.push_back(solids.back().mesh->Vertices().size());
         }
         ranges[index].second = solids.size();
     }
-    const auto missing = [&](std::size_t i) { return ShadeOf(atomIDs[i], solids[i].mesh->Vertices().size()).empty(); };
+    const auto missing = [&](std::size_t i) { return ShadeOf(atomIDs[i], vertices[i]).empty(); };
 
     // The atoms to shade now come first, so that the shade looks only at what is near them.
     std::vector<std::size_t> chosen;
@@ -223,11 +225,13 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
         }
         const ContactShade shade(order, chosen.size());
         std::vector<std::vector<std::uint8_t>> results(chosen.size());
-        for (std::size_t k = 0; k < chosen.size(); ++k) results[k].resize(solids[chosen[k]].mesh->Vertices().size());
+        for (std::size_t k = 0; k < chosen.size(); ++k) results[k].resize(vertices[chosen[k]]);
         shade.ShadeFirst(results);
         for (std::size_t k = 0; k < chosen.size(); ++k) {
             const std::size_t i = chosen[k];
             m_Shades[atomIDs[i]] = {solids[i].mesh->LocalBounds().Transformed(solids[i].matrix), std::move(results[k])};
+        }
+        for (const std::size_t i : chosen) {
             if (i >= ranges.back().first) ShowShade(atomIDs[i]);
         }
     }
