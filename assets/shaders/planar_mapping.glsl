@@ -1,6 +1,9 @@
 // The finishes, lit by the environment and one key light in linear light. Their maps are projected along each facet's
 // main axis, so meshes need no texture coordinates. LOD 600 reads the maps, softens the shadow and looks the reflection
 // up in the split-sum table; LOD 200 does none of these and fits the table with a curve.
+// With FLIP_REFLECTION the design is drawn for the floor's mirror, whose camera looks up at it from below the ground:
+// what that camera sees of each facet, lit by the same light from the same side, is what the mirror shows. So nothing is
+// turned over, and a facet that looks down stays out of the key light there as well.
 #include "lighting.glsl"
 #include "shadows.glsl"
 
@@ -77,12 +80,6 @@ void main() {
     float metallic = _Metallic;
     float roughness = 1.0 - _Glossiness;
     vec3 v = normalize(toEye);
-#ifdef FLIP_REFLECTION
-    // Drawn for the mirror from below the ground, the design is lit as its mirror image is: turned over, normals and
-    // all, under the same light and surroundings. So every facet looks as it does from above.
-    n.y = -n.y;
-    v.y = -v.y;
-#endif
     vec3 smooth_ = n;
 #if LOD >= 600
     vec3 lean = abs(n);
