@@ -135,16 +135,6 @@ BENCHMARK_CAPTURE(TapAnAtom, add, DesignerApp::Tool::Platonic)->Iterations(200)-
 BENCHMARK_CAPTURE(TapAnAtom, rotate, DesignerApp::Tool::Rotate)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TapAnAtom, erase, DesignerApp::Tool::Erase)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-double PeakMebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
-
 /// Target: 256 MiB or less through building, editing, undoing and orbiting. Run it alone for a true figure: the driver
 /// keeps some of what the benchmarks before it compiled.
 void PeakMemory(benchmark::State& state) {

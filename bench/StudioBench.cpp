@@ -6,12 +6,15 @@
 #include "Timing.h"
 #include "editor/project/AppModeController.h"
 #include "engine/core/Redraw.h"
+#include "engine/platform/Memory.h"
 #include "presentation/effects/ColorGradeEffect.h"
 #include "presentation/effects/VignetteSimple.h"
+#include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_ColorGrading.h"
 #include "presentation/effects/controllers/IFXX_MirrorController.h"
 #include "presentation/effects/controllers/IFXX_TiltShiftController.h"
 #include "presentation/effects/controllers/IFXX_VignetteController.h"
+#include "presentation/stage/EnvironmentManager.h"
 #include "support/DesignerApp.h"
 
 namespace {
@@ -115,5 +118,28 @@ void EffectOnlyFrame(benchmark::State& state) {
     state.counters["ratio"] = Median(effects) / Median(full);
 }
 BENCHMARK(EffectOnlyFrame)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// Target: 256 MiB or less in the photo studio with 4,096 atoms, the sky as the backdrop and the mirror on, through
+/// every environment and the sky's blur. Run it alone for a true figure, as the designer's.
+void StudioPeakMemory(benchmark::State& state) {
+    Kiln::Memory::Trim();
+    std::ofstream("/proc/self/clear_refs") << 5;  // forgets the peak of the benchmarks before
+    DesignerApp app{Kiln::Device::Desktop(), {1280, 800}};
+    app.BuildBranchingDesign(4096);
+    DesignerApp::Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForPhotoStudio();
+    DesignerApp::Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+    auto& surroundings = DesignerApp::Find<EnvironmentManager>();
+    surroundings.SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
+    app.WaitForCamera();
+    for (auto _ : state) {
+        for (int environment = 0; environment < 6; ++environment) {
+            surroundings.SetValidateEnviornmentIndex(environment);
+            DesignerApp::Find<IFXX_Background>().SetEnvironmentLodValue(static_cast<float>(environment) / 5);
+            app.Step(2);
+        }
+    }
+    state.counters["peak_MiB"] = PeakMebibytes();
+}
+BENCHMARK(StudioPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

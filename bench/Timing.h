@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 /// How long the action takes on the wall clock.
@@ -15,4 +17,15 @@ inline double Median(std::vector<double> samples) {
     const auto middle = samples.begin() + std::ssize(samples) / 2;
     std::ranges::nth_element(samples, middle);
     return *middle;
+}
+
+/// The most memory that the process has held since the peak was last cleared.
+inline double PeakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
 }

@@ -1,6 +1,9 @@
 // The finishes, lit by the environment and one key light in linear light. Their maps are projected along each facet's
 // main axis, so meshes need no texture coordinates. LOD 600 reads the maps, softens the shadow and looks the reflection
 // up in the split-sum table; LOD 200 does none of these and fits the table with a curve.
+// With FLIP_REFLECTION the design is drawn for the floor's mirror, whose camera looks up at it from below the ground:
+// what that camera sees of each facet, lit by the same light from the same side, is what the mirror shows. So nothing is
+// turned over, and a facet that looks down stays out of the key light there as well.
 #include "lighting.glsl"
 #include "shadows.glsl"
 
@@ -12,7 +15,7 @@ uniform vec2 _Glaze;  // with GLAZE: a clear coat's reflectance head-on and its 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 5) in float weight;  // how much of the face stands clear of the atoms around it, from 0 to 1
+layout(location = 5) in float weight;  // 1 on open faces, down to 0 in a crevice or against another atom
 uniform mat4 _ObjectToWorld;
 uniform mat4 _WorldToClip;
 uniform mat4 _CameraToWorld;
@@ -77,12 +80,6 @@ void main() {
     float metallic = _Metallic;
     float roughness = 1.0 - _Glossiness;
     vec3 v = normalize(toEye);
-#ifdef FLIP_REFLECTION
-    // Drawn for the mirror from below the ground, the design is lit as its mirror image is: turned over, normals and
-    // all, under the same light and surroundings. So every facet looks as it does from above.
-    n.y = -n.y;
-    v.y = -v.y;
-#endif
     vec3 smooth_ = n;
 #if LOD >= 600
     vec3 lean = abs(n);
@@ -116,12 +113,12 @@ void main() {
     vec3 highlight = Highlight(n, v, l, roughness, f0, fresnel);
     float shade = 1.0 - _Shadow.x * (1.0 - sun);
     float ambient = 0.55 + 0.45 * shade;
-    // What shows of a face that runs on inside its neighbour is the corner between them: the light does not reach
-    // it, it mirrors the dim neighbour rather than the room, and only a little of the light around falls on it.
+    // What shows of a face that lies in a crevice beside its neighbour mirrors the dim neighbour rather than the
+    // room, and only a little of the light around falls on it. Open faces weigh 1; the key light is left to shadows.
     float cornered = mix(0.25, 1.0, open);
     float mirrored = mix(0.1, 1.0, open);
     vec3 light = glow * ambient * cornered + shine * ambient * mirrored +
-                 _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight) * open;
+                 _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
 #ifdef GLAZE
     // A clear glaze over the body: smooth where the body is not, it mirrors the lights sharply, and what it
@@ -133,7 +130,7 @@ void main() {
     vec3 glazeFresnel;
     vec3 glint = Highlight(smooth_, v, l, glossy, vec3(_Glaze.x), glazeFresnel);
     light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient * mirrored +
-            _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint * open;
+            _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
 #endif
     result = vec4(Display(light), 1.0);
 }

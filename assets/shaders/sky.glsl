@@ -1,5 +1,6 @@
-// The environment as a backdrop, blurred by _LodLevel. Its levels grow ever rougher, so the square of the level keeps
-// the lower settings crisp.
+// The environment as a backdrop, blurred by _LodLevel, from 0, as sharp as the screen, to the level of its cubemap
+// that mirrors the world as the roughest surface does. The first levels differ least, so the lower settings are
+// spread over more of them.
 #include "fullscreen.glsl"
 
 #ifdef FRAGMENT
@@ -16,6 +17,6 @@ void main() {
     float lean = (asin(clamp(_CameraToWorld[2].y, -1.0, 1.0)) * 0.75 + 0.05) * _IsBackdrop;
     vec2 turned = mat2(cos(lean), sin(lean), -sin(lean), cos(lean)) * vec2(offset.y, -1.0);
     vec3 direction = mat3(_CameraToWorld) * vec3(offset.x, turned);
-    result = vec4(Display(DecodeRadiance(textureLod(_Tex, direction, _LodLevel * _LodLevel * 0.25).rgb) * 0.6), 1.0);
+    result = vec4(Display(DecodeRadiance(textureLod(_Tex, direction, kRoughest * pow(_LodLevel / kRoughest, 0.7)).rgb) * 0.6), 1.0);
 }
 #endif

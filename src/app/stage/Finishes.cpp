@@ -29,7 +29,7 @@ constexpr std::array<Finish, kFinishNames.size()> kFinishes{{
     {Color::Hex(0xF2F3F5), 1, 0.9F, {3, 3}, 0.3F},
     {Color::Hex(0xC7794A), 1, 0.7F, {9, 9}, 0.8F},
     {Color::Hex(0x6A707A), 1, 0.58F, {2, 32}, 0.3F},
-    {Color::Hex(0xC4C0B8), 0, 0.25F, {2, 2}, 0.2F, {0.3F, 0.97F}},
+    {Color::Hex(0xF4F1EB), 0, 0.25F, {2, 2}, 0.2F, {0.04F, 0.97F}},
 }};
 
 struct SurfaceMap {

@@ -14,7 +14,12 @@ using TarvanicStudios::Features::ApplicationSettings::CustomSettings;
 using TarvanicStudios::Features::Profiling::StopWatchTimer::AddTimestamp;
 
 ImportJob::ImportJob(std::vector<std::uint8_t> data, AtomManager& atoms, bool isCapped)
-    : m_Data(std::move(data)), m_AtomManager(atoms), m_IsCapped(isCapped) {}
+    : m_Data(std::move(data)),
+      m_AtomManager(atoms),
+      m_IsCapped(isCapped),
+      m_Hold(std::make_unique<TarvanicStudios::Orivale::AtomBehaviours::ShadingHold>(atoms)) {}
+
+ImportJob::~ImportJob() = default;
 
 eImportErrors ImportJob::Open(std::string_view filename) {
     return TrophyBinaryImporter::Open(m_Reader, m_Data, filename);
@@ -67,6 +72,7 @@ void ImportJob::ReadAtom_AsHeirarchy() {
 
 void ImportJob::ReadAtom_End() {
     if (m_AtomCount > 0) m_AtomManager->LoadAtomComplete();
+    m_Hold->Release();
 }
 
 eImportErrors ImportJob::Result() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ class Transform;
 }
 namespace TarvanicStudios::Orivale::AtomBehaviours {
 class AtomManager;
-}
+class ShadingHold;
+}  // namespace TarvanicStudios::Orivale::AtomBehaviours
 
 namespace Tarvanic::Orivale::IO {
 
@@ -25,6 +27,7 @@ public:
     using AtomManager = TarvanicStudios::Orivale::AtomBehaviours::AtomManager;
 
     ImportJob(std::vector<std::uint8_t> data, AtomManager& atoms, bool isCapped);
+    ~ImportJob();
     ImportJob(const ImportJob&) = delete;
     ImportJob& operator=(const ImportJob&) = delete;
 
@@ -57,6 +60,8 @@ private:
     int m_AtomCount = 0;
     int m_AtomsRead = 0;
     bool m_IsCapped;
+    /// Shading waits until the atoms are all in place, or until the job ends some other way.
+    std::unique_ptr<TarvanicStudios::Orivale::AtomBehaviours::ShadingHold> m_Hold;
 };
 
 }  // namespace Tarvanic::Orivale::IO

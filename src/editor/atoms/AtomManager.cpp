@@ -122,6 +122,18 @@ void AtomManager::LoadAtomComplete() {
     RefitGround();
 }
 
+ShadingHold::ShadingHold(AtomManager& atoms) : m_Atoms(&atoms) {
+    if (atoms._PrimitiveCombiner) atoms._PrimitiveCombiner->BeginHold();
+}
+
+void ShadingHold::Release() {
+    if (m_Atoms && m_Atoms->_PrimitiveCombiner) {
+        m_Atoms->_PrimitiveCombiner->EndHold();
+        m_Atoms->_PrimitiveCombiner->HoldShading(false);  // and the load's own hold, should it end unfinished
+    }
+    m_Atoms = nullptr;
+}
+
 void AtomManager::LoadAtomUpdateDynamicGround() {
     RefitGround();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/atoms/AtomElement.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 class DynamicGroundMesh;
@@ -28,6 +29,8 @@ class PlaceDefaultPrimitive;
 /// Owns the atoms of the open design and of the clone area. Every edit records its undo point before it changes
 /// anything; marking the design modified is the caller's job. A chain is an atom with all the atoms below it.
 class AtomManager : public Kiln::Component {
+    friend class ShadingHold;
+
 public:
     /// The local Euler angles of an atom on the ground, which turn its height axis upwards.
     static constexpr Kiln::Vector3 m_TurnTableAlignment{270, 0, 0};
@@ -170,6 +173,20 @@ private:
     std::bitset<1 << 16> m_IDsInUse;
     std::int64_t _RuntimeMemoryBytes = 0;
     bool m_EnableMeshCombiner = false;
+};
+
+/// Holds the design's shading of contacts back from its making until it ends, so that a load that makes one lets go
+/// however it ends: complete, failed, cancelled or with its scene.
+class ShadingHold {
+public:
+    explicit ShadingHold(AtomManager& atoms);
+    ShadingHold(const ShadingHold&) = delete;
+    ShadingHold& operator=(const ShadingHold&) = delete;
+    ~ShadingHold() { Release(); }
+    void Release();
+
+private:
+    Kiln::Ref<AtomManager> m_Atoms;
 };
 
 }  // namespace TarvanicStudios::Orivale::AtomBehaviours

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "editor/atoms/AtomElement.h"
+#include "editor/combiner/BoxIndex.h"
 #include "editor/finish/AtomMaterialManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -25,6 +27,7 @@ void PrimitiveCombiner::AddPrimitive(int atomID, Kiln::SceneObject& atom, bool b
         AppendPrimitiveCacheToContainer();
     }
     if (m_PrimitiveCache.emplace(atomID, member).second) m_PrimitiveCacheVertCount += member.vertexCount;
+    m_IsCacheUnshaded = true;
     if (!buildOncePerContainerMaxReached && std::ssize(m_PrimitiveCache) >= settings.MaxPrimitivesPerCache) {
         AppendPrimitiveCacheToContainer();
     }
@@ -35,13 +38,17 @@ void PrimitiveCombiner::AppendPrimitiveCacheToContainer() {
         return container.VertexCount() + m_PrimitiveCacheVertCount < CustomSettings::Settings().MaxVerticesPerContainer;
     });
     const int index = static_cast<int>(roomy - m_Containers.begin());
-    if (roomy == m_Containers.end()) m_Containers.emplace_back(index, m_AtomMaterialManager);
+    if (roomy == m_Containers.end()) {
+        m_Containers.emplace_back(index, m_AtomMaterialManager,
+                                  [this](int atomID, std::size_t vertices) { return ShadeOf(atomID, vertices); });
+    }
     AppendPrimitivesToCacheContainer(index);
 }
 
 void PrimitiveCombiner::AppendPrimitivesToCacheContainer(int index) {
     PrimitiveContainer& container = m_Containers[index];
     for (const auto& [atomID, member] : m_PrimitiveCache) {
+        ShowOwnMesh(atomID, member);
         if (!member.renderer) continue;
         container.AddPrimitive(atomID, member);
         m_PrimitiveToContainerLookup[atomID] = index;
@@ -49,11 +56,16 @@ void PrimitiveCombiner::AppendPrimitivesToCacheContainer(int index) {
     container.CombineMeshIntoContainer();
     m_PrimitiveCache.clear();
     m_PrimitiveCacheVertCount = 0;
-    ApplyShade(index);
+    m_IsCacheUnshaded = false;
+    Track(index);
 }
 
 bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
     if (const auto cached = m_PrimitiveCache.extract(atomID)) {
+        // The atoms around it were shaded with it there.
+        ShowOwnMesh(atomID, cached.mapped());
+        Moved(atomID, false);
+        if (cached.mapped().renderer) Disturb(PrimitiveContainer::BoundsOf(cached.mapped()));
         m_PrimitiveCacheVertCount -= cached.mapped().vertexCount;
         if (!cached.mapped().renderer) {
             Kiln::Log::Error("PrimitiveCombiner: RemovePrimitive {} Fail there is no gamerObject anymore!", atomID);
@@ -69,11 +81,14 @@ bool PrimitiveCombiner::RemovePrimitive(int atomID, bool immediateRebuild) {
     Moved(atomID, false);
     container->RemovePrimitive(atomID, immediateRebuild);
     m_PrimitiveToContainerLookup.erase(atomID);
-    if (immediateRebuild) ApplyShade(index);
+    if (immediateRebuild) Track(index);
     return true;
 }
 
 void PrimitiveCombiner::ClearAll() {
+    for (const auto& [atomID, member] : m_PrimitiveCache) ShowOwnMesh(atomID, member);
+    m_CacheMeshes.clear();
+    m_IsCacheUnshaded = false;
     for (PrimitiveContainer& container : m_Containers) container.CleanUp();
     m_Containers.clear();
     m_PrimitiveCache.clear();
@@ -89,7 +104,7 @@ void PrimitiveCombiner::RebuildContainersIfDirty() {
     for (int index = 0; index < std::ssize(m_Containers); ++index) {
         if (!m_Containers[index].IsDirty()) continue;
         m_Containers[index].CombineMeshIntoContainer();
-        ApplyShade(index);
+        Track(index);
     }
 }
 
@@ -97,7 +112,7 @@ void PrimitiveCombiner::RebuildAllContainers() {
     m_Shades.clear();
     for (int index = 0; index < std::ssize(m_Containers); ++index) {
         m_Containers[index].CombineMeshIntoContainer();
-        ApplyShade(index);
+        Track(index);
     }
 }
 
@@ -107,7 +122,7 @@ void PrimitiveCombiner::RebuildContainerForPrimitive(int atomID) {
     // The atom may have changed its shape.
     Moved(atomID, true);
     container->CombineMeshIntoContainer();
-    ApplyShade(m_PrimitiveToContainerLookup[atomID]);
+    Track(m_PrimitiveToContainerLookup[atomID]);
 }
 
 void PrimitiveCombiner::RebuildAffectedContainersForPrimitiveRoot(Kiln::Transform& sourceRoot) {
@@ -125,65 +140,26 @@ void PrimitiveCombiner::Disturb(const Kiln::Bounds& where) {
 
 void PrimitiveCombiner::Settle() {
     if (m_Disturbed.empty()) return;
-    // The disturbed places go in a grid, so that each shade is held only to those in its own cells.
-    float sizes = 0;
-    for (const Kiln::Bounds& box : m_Disturbed) sizes += glm::length(box.Size());
-    const float cell = std::max(sizes / static_cast<float>(m_Disturbed.size()), 1e-3F);
-    const auto key = [](const glm::ivec3& c) {
-        return (static_cast<std::uint64_t>(c.x & 0x1FFFFF) << 42) | (static_cast<std::uint64_t>(c.y & 0x1FFFFF) << 21) |
-               static_cast<std::uint64_t>(c.z & 0x1FFFFF);
-    };
-    const auto cells = [&](const Kiln::Bounds& box, const auto& each) {
-        const glm::ivec3 low{glm::floor(box.min / cell)};
-        const glm::ivec3 high{glm::floor(box.max / cell)};
-        // A box far larger than the cells is held to every place; there are few of those.
-        if (glm::any(glm::greaterThan(high - low, glm::ivec3{8}))) return false;
-        for (int z = low.z; z <= high.z; ++z)
-            for (int y = low.y; y <= high.y; ++y)
-                for (int x = low.x; x <= high.x; ++x) each(key({x, y, z}));
-        return true;
-    };
-    std::unordered_map<std::uint64_t, std::vector<int>> grid;
-    std::vector<int> everywhere;
-    for (int i = 0; i < std::ssize(m_Disturbed); ++i) {
-        if (!cells(m_Disturbed[i], [&](std::uint64_t k) { grid[k].push_back(i); })) everywhere.push_back(i);
-    }
+    const BoxIndex disturbed(std::exchange(m_Disturbed, {}));
     std::erase_if(m_Shades, [&](const auto& entry) {
-        const Kiln::Bounds& bounds = entry.second.bounds;
-        bool disturbed = std::ranges::any_of(everywhere, [&](int i) { return bounds.Intersects(m_Disturbed[i]); });
-        const bool small = cells(bounds, [&](std::uint64_t k) {
-            if (disturbed) return;
-            const auto found = grid.find(k);
-            if (found == grid.end()) return;
-            disturbed = std::ranges::any_of(found->second, [&](int i) { return bounds.Intersects(m_Disturbed[i]); });
-        });
-        if (!small) disturbed = true;
-        if (!disturbed) return false;
+        if (!disturbed.AnyMeets(entry.second.bounds)) return false;
+        if (m_PrimitiveCache.contains(entry.first)) m_IsCacheUnshaded = true;
         if (const auto container = m_PrimitiveToContainerLookup.find(entry.first);
             container != m_PrimitiveToContainerLookup.end()) {
             Unshaded(container->second);
         }
         return true;
     });
-    m_Disturbed.clear();
 }
 
-void PrimitiveCombiner::ApplyShade(int index) {
-    std::vector<std::uint8_t> weights;
-    bool complete = true;
-    for (const auto& [atomID, member] : m_Containers[index].Atoms()) {
-        if (!member.renderer) continue;
-        const std::size_t vertices = member.renderer->SharedMesh()->Vertices().size();
-        const auto shade = m_Shades.find(atomID);
-        if (shade != m_Shades.end() && shade->second.open.size() == vertices) {
-            weights.insert(weights.end(), shade->second.open.begin(), shade->second.open.end());
-        } else {
-            weights.insert(weights.end(), vertices, std::uint8_t{255});  // open, until it is shaded
-            complete = false;
-        }
-    }
-    m_Containers[index].SetContactShade(std::move(weights));
-    if (complete) {
+std::span<const std::uint8_t> PrimitiveCombiner::ShadeOf(int atomID, std::size_t vertices) const {
+    const auto shade = m_Shades.find(atomID);
+    if (shade == m_Shades.end() || shade->second.open.size() != vertices) return {};
+    return shade->second.open;
+}
+
+void PrimitiveCombiner::Track(int index) {
+    if (m_Containers[index].IsShaded()) {
         m_UnshadedContainers.erase(index);
     } else {
         Unshaded(index);
@@ -206,37 +182,36 @@ void PrimitiveCombiner::Moved(int atomID, bool stands) {
 
 void PrimitiveCombiner::ShadeContacts(int budget) {
     // The atoms of a load still to come would disturb what is shaded now.
-    if (m_IsShadingHeld) return;
+    if (m_IsShadingHeld || m_Holds > 0) return;
     Settle();
-    if (m_UnshadedContainers.empty()) return;
+    if (m_UnshadedContainers.empty() && !m_IsCacheUnshaded) return;
     // Every atom drawn, each container's members in their order, then the cache.
     std::vector<ContactShade::Solid> solids;
     std::vector<int> atomIDs;
-    std::vector<std::pair<std::size_t, std::size_t>> ranges(m_Containers.size());
-    for (std::size_t index = 0; index < m_Containers.size(); ++index) {
+    std::vector<std::size_t> vertices;  // kept apart, since a cached atom's mesh is replaced when it shows its shade
+    std::vector<std::pair<std::size_t, std::size_t>> ranges(m_Containers.size() + 1);
+    for (std::size_t index = 0; index <= m_Containers.size(); ++index) {
         ranges[index].first = solids.size();
-        for (const auto& [atomID, member] : m_Containers[index].Atoms()) {
+        const bool cache = index == m_Containers.size();
+        for (const auto& [atomID, member] : cache ? m_PrimitiveCache : m_Containers[index].Atoms()) {
             if (!member.renderer) continue;
             solids.push_back(PrimitiveContainer::SolidOf(member));
             atomIDs.push_back(atomID);
+            vertices.push_back(solids.back().mesh->Vertices().size());
         }
         ranges[index].second = solids.size();
     }
-    for (const auto& [atomID, member] : m_PrimitiveCache) {
-        if (member.renderer) solids.push_back(PrimitiveContainer::SolidOf(member));
-    }
-    const auto missing = [&](std::size_t i) {
-        const auto shade = m_Shades.find(atomIDs[i]);
-        return shade == m_Shades.end() || shade->second.open.size() != solids[i].mesh->Vertices().size();
-    };
+    const auto missing = [&](std::size_t i) { return ShadeOf(atomIDs[i], vertices[i]).empty(); };
 
     // The atoms to shade now come first, so that the shade looks only at what is near them.
     std::vector<std::size_t> chosen;
-    for (const int index : m_UnshadedContainers) {
-        for (std::size_t i = ranges[index].first; i < ranges[index].second && std::ssize(chosen) < budget; ++i) {
+    const auto choose = [&](const std::pair<std::size_t, std::size_t>& range) {
+        for (std::size_t i = range.first; i < range.second && std::ssize(chosen) < budget; ++i) {
             if (missing(i)) chosen.push_back(i);
         }
-    }
+    };
+    if (m_IsCacheUnshaded) choose(ranges.back());
+    for (const int index : m_UnshadedContainers) choose(ranges[index]);
     if (!chosen.empty()) {
         std::vector<ContactShade::Solid> order;
         order.reserve(solids.size());
@@ -250,20 +225,62 @@ void PrimitiveCombiner::ShadeContacts(int budget) {
         }
         const ContactShade shade(order, chosen.size());
         std::vector<std::vector<std::uint8_t>> results(chosen.size());
-        for (std::size_t k = 0; k < chosen.size(); ++k) results[k].resize(solids[chosen[k]].mesh->Vertices().size());
+        for (std::size_t k = 0; k < chosen.size(); ++k) results[k].resize(vertices[chosen[k]]);
         shade.ShadeFirst(results);
         for (std::size_t k = 0; k < chosen.size(); ++k) {
             const std::size_t i = chosen[k];
             m_Shades[atomIDs[i]] = {solids[i].mesh->LocalBounds().Transformed(solids[i].matrix), std::move(results[k])};
         }
+        for (const std::size_t i : chosen) {
+            if (i >= ranges.back().first) ShowShade(atomIDs[i]);
+        }
     }
 
-    // A container is handed its shade once all its atoms have theirs.
+    // A container is handed its shade once all its atoms have theirs; an atom in the cache shows its own at once.
     for (const int index : std::set<int>(m_UnshadedContainers)) {
         const bool complete =
             std::ranges::none_of(std::views::iota(ranges[index].first, ranges[index].second), missing);
-        if (complete) ApplyShade(index);
+        if (!complete) continue;
+        m_Containers[index].Reshade();
+        m_UnshadedContainers.erase(index);
     }
+    m_IsCacheUnshaded = std::ranges::any_of(std::views::iota(ranges.back().first, ranges.back().second), missing);
+}
+
+void PrimitiveCombiner::ShowShade(int atomID) {
+    const auto member = m_PrimitiveCache.find(atomID);
+    if (member == m_PrimitiveCache.end() || !member->second.renderer) return;
+    Kiln::MeshRenderer& renderer = *member->second.renderer;
+    // An atom that stands clear everywhere draws as it is.
+    const auto known = m_Shades.find(atomID);
+    if (known == m_Shades.end() || std::ranges::all_of(known->second.open, [](std::uint8_t w) { return w == 255; })) {
+        return ShowOwnMesh(atomID, member->second);
+    }
+    auto& drawn = m_CacheMeshes[atomID];
+    // The mesh that the atom was given, and not the copy that shows its shade.
+    if (!drawn.shaded || renderer.SharedMesh() != drawn.shaded) drawn.own = renderer.SharedMesh();
+    const Kiln::Mesh& own = *drawn.own;
+    auto shaded = std::make_shared<Kiln::Mesh>(own.Name());
+    shaded->SetVertices(own.Vertices());
+    shaded->SetNormals(own.Normals());
+    shaded->SetTangents(own.Tangents());
+    shaded->SetUvs(own.Uvs());
+    shaded->SetColors(own.Colors());
+    shaded->SetIndices(own.Triangles(), own.IndexTopology());
+    const std::span<const std::uint8_t> weights = ShadeOf(atomID, own.Vertices().size());
+    shaded->SetWeights({weights.begin(), weights.end()});
+    drawn.shaded = shaded;
+    renderer.SetSharedMesh(std::move(shaded));
+}
+
+void PrimitiveCombiner::ShowOwnMesh(int atomID, const PrimitiveContainer::Member& member) {
+    const auto drawn = m_CacheMeshes.find(atomID);
+    if (drawn == m_CacheMeshes.end()) return;
+    // Unless the atom has been given another mesh since.
+    if (member.renderer && member.renderer->SharedMesh() == drawn->second.shaded) {
+        member.renderer->SetSharedMesh(drawn->second.own);
+    }
+    m_CacheMeshes.erase(drawn);
 }
 
 std::vector<int> PrimitiveCombiner::FetchAtomIDsInChain(Kiln::Transform& rootPrimitive) {

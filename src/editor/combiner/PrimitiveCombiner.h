@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,8 +14,9 @@
 #include "editor/combiner/PrimitiveContainer.h"
 
 namespace Kiln {
+class Mesh;
 class Transform;
-}
+}  // namespace Kiln
 
 /// Draws thousands of atoms as a few large meshes. An atom first waits in a small cache, where it draws itself, and is
 /// then merged into a container for good. Each combined mesh is shaded where its atoms meet others; an atom's shade is
@@ -45,7 +48,12 @@ public:
     void ShadeContacts(int budget = kShadesPerRun);
     /// Holds shading back while a load puts its atoms in place.
     void HoldShading(bool hold) { m_IsShadingHeld = hold; }
-    bool IsShadingContacts() const { return !m_UnshadedContainers.empty() || !m_Disturbed.empty(); }
+    /// Holds shading back from each `BeginHold` until its `EndHold`, besides the load's own hold.
+    void BeginHold() { ++m_Holds; }
+    void EndHold() { m_Holds = std::max(m_Holds - 1, 0); }
+    bool IsShadingContacts() const {
+        return !m_UnshadedContainers.empty() || !m_Disturbed.empty() || m_IsCacheUnshaded;
+    }
 
     std::string GetCombinerInfo() const;
     std::string LogCaches(std::string_view title) const;
@@ -64,9 +72,15 @@ private:
     void Disturb(const Kiln::Bounds& where);
     /// Forgets the shades of the atoms near the places disturbed since the last time.
     void Settle();
-    /// Hands the container the shades kept of its atoms, open where one is missing, and keeps it among those to
-    /// shade while one is.
-    void ApplyShade(int index);
+    /// The shade kept of the atom, for its container's combine; none while it is missing.
+    std::span<const std::uint8_t> ShadeOf(int atomID, std::size_t vertices) const;
+    /// Keeps the container among those to shade while one of its atoms has no shade.
+    void Track(int index);
+    /// Draws an atom of the cache with a copy of its mesh that carries its shade, so that it looks as it will once
+    /// merged.
+    void ShowShade(int atomID);
+    /// Gives an atom leaving the cache its own mesh back.
+    void ShowOwnMesh(int atomID, const PrimitiveContainer::Member& member);
     /// Forgets the atom's own shade and those of the atoms around where it stood and, if it `stands`, where it stands
     /// now.
     void Moved(int atomID, bool stands);
@@ -83,5 +97,13 @@ private:
     std::unordered_map<int, AtomShade> m_Shades;
     std::set<int> m_UnshadedContainers;
     std::vector<Kiln::Bounds> m_Disturbed;
+    struct CacheMesh {
+        std::shared_ptr<Kiln::Mesh> own;
+        std::shared_ptr<Kiln::Mesh> shaded;
+    };
+    /// The atoms of the cache that are drawn with their shade, and the meshes they were given.
+    std::unordered_map<int, CacheMesh> m_CacheMeshes;
+    bool m_IsCacheUnshaded = false;
     bool m_IsShadingHeld = false;
+    int m_Holds = 0;
 };

@@ -22,8 +22,9 @@ using TarvanicStudios::Orivale::AtomBehaviours::AtomElement;
 }  // namespace
 
 ContactShade::Solid PrimitiveContainer::SolidOf(const Member& atom) {
+    const auto shape = AtomElement::Of(atom.renderer->Transform())._atomTypeID;
     return {atom.renderer->SharedMesh().get(), atom.renderer->Transform().LocalToWorld(),
-            static_cast<int>(AtomElement::Of(atom.renderer->Transform())._atomTypeID)};
+            &PlatonicDatabase::GetPlatonicData(shape).Get_Hull()};
 }
 
 Kiln::Bounds PrimitiveContainer::BoundsOf(const Member& atom) {
@@ -42,8 +43,8 @@ std::string PrimitiveContainer::List(const Members& members) {
     return text;
 }
 
-PrimitiveContainer::PrimitiveContainer(int index, MaterialManager* atomMaterialManager)
-    : m_AtomMaterialManager(atomMaterialManager), m_ContainerRef(index) {
+PrimitiveContainer::PrimitiveContainer(int index, MaterialManager* atomMaterialManager, ShadeOf shadeOf)
+    : m_AtomMaterialManager(atomMaterialManager), m_ShadeOf(std::move(shadeOf)), m_ContainerRef(index) {
     const std::string name = fmt::format("MeshContainer {}", index);
     m_Renderer = Kiln::CreateObject(name).AddComponent<Kiln::MeshRenderer>(std::make_shared<Kiln::Mesh>(name), nullptr);
     m_Renderer->Object().SetTag(kTag);
@@ -84,6 +85,8 @@ void PrimitiveContainer::CombineMeshIfDirty() {
 void PrimitiveContainer::CombineMeshIntoContainer() {
     m_IsDirty = false;
     ClearContainerMesh();
+    m_Combined.clear();
+    m_IsShaded = true;
     if (m_ContainerSceneObjectTable.empty()) {
         return Kiln::Log::Warning("PrimitiveContainer: {} CombineMeshIntoContainer: No SceneObjects In Dictionary",
                                   m_Renderer->Name());
@@ -100,7 +103,11 @@ void PrimitiveContainer::CombineMeshIntoContainer() {
         atom.renderer->SetEnabled(settings.EnableStaticCombiner);
         renderers.push_back(atom.renderer);
         // This is the atom's planar stream where it has one, and otherwise its shape's visual mesh.
-        parts.push_back({atom.renderer->SharedMesh().get(), atom.renderer->Transform().LocalToWorld()});
+        const Kiln::Mesh* own = atom.renderer->SharedMesh().get();
+        const auto shade = m_ShadeOf ? m_ShadeOf(atomID, own->Vertices().size()) : std::span<const std::uint8_t>{};
+        m_IsShaded = m_IsShaded && !shade.empty();
+        parts.push_back({own, atom.renderer->Transform().LocalToWorld(), shade});
+        m_Combined.emplace_back(atomID, own->Vertices().size());
     }
     // The engine's static batch combines the atoms with their own materials and draws them in their stead.
     if (settings.EnableStaticCombiner)
@@ -113,11 +120,23 @@ void PrimitiveContainer::CombineMeshIntoContainer() {
     m_Renderer->SetEnabled(true);
 }
 
-bool PrimitiveContainer::SetContactShade(std::vector<std::uint8_t> weights) {
+bool PrimitiveContainer::Reshade() {
+    std::vector<std::uint8_t> weights;
+    m_IsShaded = true;
+    for (const auto& [atomID, vertices] : m_Combined) {
+        const auto shade = m_ShadeOf ? m_ShadeOf(atomID, vertices) : std::span<const std::uint8_t>{};
+        if (shade.empty()) {
+            m_IsShaded = false;
+            weights.insert(weights.end(), vertices, std::uint8_t{255});
+        } else {
+            weights.insert(weights.end(), shade.begin(), shade.end());
+        }
+    }
     Kiln::Mesh& mesh = *m_Renderer->SharedMesh();
-    if (std::ssize(weights) != mesh.VertexCount() || CustomSettings::Settings().EnableStaticCombiner) return false;
-    mesh.SetWeights(std::move(weights));
-    return true;
+    if (std::ssize(weights) == mesh.VertexCount() && !CustomSettings::Settings().EnableStaticCombiner) {
+        mesh.SetWeights(std::move(weights));
+    }
+    return m_IsShaded;
 }
 
 void PrimitiveContainer::ClearContainerMesh() {
@@ -132,6 +151,7 @@ void PrimitiveContainer::UpdateMaterial(const std::shared_ptr<Kiln::Material>& m
 
 void PrimitiveContainer::CleanUp() {
     m_ContainerSceneObjectTable.clear();
+    m_Combined.clear();
     m_VertexCount = 0;
     if (!m_Renderer) return;
     ClearContainerMesh();  // frees its buffers now, before a load fills new ones

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -35,6 +37,8 @@ public:
     };
     /// By the atoms' unique IDs.
     using Members = std::map<int, Member>;
+    /// The shade kept of an atom whose mesh has this many vertices, one weight for each; none while it has none.
+    using ShadeOf = std::function<std::span<const std::uint8_t>(int atomID, std::size_t vertices)>;
 
     /// The atom's mesh where it stands.
     static ContactShade::Solid SolidOf(const Member& atom);
@@ -42,7 +46,7 @@ public:
     /// The IDs and names, side by side on one line.
     static std::string List(const Members& members);
 
-    PrimitiveContainer(int index, MaterialManager* atomMaterialManager);
+    PrimitiveContainer(int index, MaterialManager* atomMaterialManager, ShadeOf shadeOf = {});
 
     /// The atom draws itself until the next merge.
     void AddPrimitive(int atomID, const Member& atom);
@@ -58,9 +62,11 @@ public:
     void CombineMeshIfDirty();
     void CombineMeshIntoContainer();
     void ClearContainerMesh();
-    /// Hands the combined mesh one weight for each vertex, in the order of its members: how open the room is above
-    /// the vertex's face. False if the weights do not fit the mesh.
-    bool SetContactShade(std::vector<std::uint8_t> weights);
+    /// Writes the members' shades into the combined mesh anew, each over the vertices that the last combine gave it;
+    /// a member without one is drawn open. Returns `IsShaded()`.
+    bool Reshade();
+    /// Whether every member had its shade when the mesh was last combined or reshaded.
+    bool IsShaded() const { return m_IsShaded; }
     void UpdateMaterial(const std::shared_ptr<Kiln::Material>& material);
     /// Forgets the members and destroys the container's scene object.
     void CleanUp();
@@ -72,7 +78,11 @@ private:
     Members m_ContainerSceneObjectTable;
     Kiln::Ref<MaterialManager> m_AtomMaterialManager;
     Kiln::Ref<Kiln::MeshRenderer> m_Renderer;
+    ShadeOf m_ShadeOf;
+    /// The members in the order of the combined mesh, each with its number of vertices.
+    std::vector<std::pair<int, std::size_t>> m_Combined;
     int m_ContainerRef;
     int m_VertexCount = 0;
     bool m_IsDirty = false;
+    bool m_IsShaded = true;
 };

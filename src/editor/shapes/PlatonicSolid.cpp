@@ -78,6 +78,7 @@ void PlatonicSolid::BuildPlatonicMeshData(Vertices inVerts, Indices inTriangles,
     ConvertPolygonMeshToTriangleMesh(inVerts, inTriangles, _buildWireframe);
     if (_buildWireframe) ConvertPolygonMeshToWireframeMesh(inVerts, inTriangles);
     _meshVertexCount = _platonicMesh->VertexCount();
+    _hull = ShapeHull::Of(*_platonicMesh);
     _memoryBytesRequired = MeshUtilities::CalculateMemoryRequirements(*_platonicMesh, false);
 }
 
@@ -194,6 +195,7 @@ void PlatonicSolid::Build_PlatonicMesh(Vertices inVerts, Indices inTriangles, st
         Build_MeshFromPolygons(inVerts, inTriangles, vertsPerFace, polygonsPerSolid, _buildWireframe);
     }
     _meshVertexCount = _platonicMesh->VertexCount();
+    _hull = ShapeHull::Of(*_platonicMesh);
 }
 
 void PlatonicSolid::Build_MeshAsWireframe(Vertices inVerts, Indices inTriangles, int vertsPerFace,

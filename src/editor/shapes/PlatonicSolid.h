@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/shapes/PlatonicTriangle.h"
+#include "editor/shapes/ShapeHull.h"
 
 namespace Kiln {
 class Mesh;
@@ -26,6 +27,8 @@ public:
     const std::shared_ptr<Kiln::Mesh>& Get_VisualMesh() const { return _platonicMesh; }
     /// The closed polyhedron, the same for a solid and its frame.
     const std::shared_ptr<Kiln::Mesh>& Get_CollisionMesh() const { return _collisionMesh; }
+    /// The visual mesh's planes and corners; no planes for a frame.
+    const ShapeHull& Get_Hull() const { return _hull; }
     /// One pair of points for each edge.
     const std::vector<Kiln::Vector3>& Get_GLWireframeVerts() const { return _GLWireframeVerts; }
 
@@ -82,6 +85,7 @@ public:
 private:
     std::shared_ptr<Kiln::Mesh> _platonicMesh;
     std::shared_ptr<Kiln::Mesh> _collisionMesh;
+    ShapeHull _hull;
     std::vector<Kiln::Vector3> _GLWireframeVerts;
     /// By collision triangle; the triangles of one polygon share a record.
     std::vector<std::shared_ptr<const PlatonicTriangle>> _platonicTriangleData;

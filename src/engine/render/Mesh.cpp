@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Redraw.h"
 #include "engine/render/gl/GpuMesh.h"
 
@@ -84,7 +86,11 @@ void Mesh::Combine(std::span<const MeshPlacement> parts) {
     m_Normals.reserve(vertexCount);
     m_Indices.reserve(indexCount);
 
-    for (const auto& [mesh, matrix] : parts) {
+    // Weights for every vertex once any part has some, full where a part has none.
+    const bool weighted = std::ranges::any_of(
+        parts, [](const MeshPlacement& part) { return !part.weights.empty() || !part.mesh->m_Weights.empty(); });
+    if (weighted) m_Weights.reserve(vertexCount);
+    for (const auto& [mesh, matrix, weights] : parts) {
         const int base = static_cast<int>(m_Vertices.size());
         const glm::mat3 turn = glm::mat3{matrix} / glm::length(Vector3{matrix[0]});
         for (const int index : mesh->m_Indices) m_Indices.push_back(base + index);
@@ -93,7 +99,13 @@ void Mesh::Combine(std::span<const MeshPlacement> parts) {
         for (const Vector4& tangent : mesh->m_Tangents) m_Tangents.emplace_back(turn * Vector3{tangent}, tangent.w);
         m_Uvs.insert(m_Uvs.end(), mesh->m_Uvs.begin(), mesh->m_Uvs.end());
         m_Colors.insert(m_Colors.end(), mesh->m_Colors.begin(), mesh->m_Colors.end());
-        m_Weights.insert(m_Weights.end(), mesh->m_Weights.begin(), mesh->m_Weights.end());
+        if (!weighted) continue;
+        const std::span<const std::uint8_t> own = weights.empty() ? std::span(mesh->m_Weights) : weights;
+        if (own.size() == mesh->m_Vertices.size()) {
+            m_Weights.insert(m_Weights.end(), own.begin(), own.end());
+        } else {
+            m_Weights.insert(m_Weights.end(), mesh->m_Vertices.size(), std::uint8_t{255});
+        }
     }
     m_Bounds = Bounds::Around(m_Vertices);
 }

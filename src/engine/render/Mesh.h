@@ -18,6 +18,8 @@ class Mesh;
 struct MeshPlacement {
     const Mesh* mesh;
     Matrix4 matrix;
+    /// One for each of the mesh's vertices, in place of its own; none takes the mesh's own.
+    std::span<const std::uint8_t> weights = {};
 };
 
 /// Vertex streams and indices, built in code. It needs no GL until it is drawn. Front faces are clockwise.

@@ -1,9 +1,11 @@
 #include "presentation/effects/PlanarMirror.h"
 
 #include "editor/finish/AtomMaterialManager.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/scene/Scene.h"
 
 using namespace Kiln;
@@ -17,6 +19,16 @@ Matrix4 ClippedBy(Matrix4 projection, const Vector4& plane) {
     for (int column = 0; column < 4; ++column) projection[column].z = scaled[column] - projection[column].w;
     return projection;
 }
+
+bool IsSoftware() {
+    static const bool software = GraphicsDevice::Query().IsSoftware();
+    return software;
+}
+
+// On a mobile device's small screen the design is drawn small, and a thin face in its reflection, such as the side of a
+// step between two rows, would break up into dashes without samples of its own. On a desktop the faces are wider, and
+// multisampling the reflection would cost much of a frame without a GPU.
+constexpr int kSamplesAtRest = 4;
 
 }  // namespace
 
@@ -62,10 +74,15 @@ void PlanarMirror::Aim(const Camera& viewer) {
     const Vector2 picture = viewer.PixelRect().Size();
     const Vector2Int size =
         glm::max(picture * std::min(static_cast<float>(m_TextureSize) / std::max(picture.x, picture.y), 1.0F), 1.0F);
-    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size) {
-        m_Camera->m_Target = std::make_shared<RenderTexture>(size, RenderTextureOptions{.depth = true});
-    }
     const Matrix4 view = viewer.WorldToCamera() * Compose({}, {}, {1, -1, 1});
+    // Without a GPU, like the screen, not multisampled while the view moves.
+    const bool moving = std::exchange(m_LastView, view).value_or(view) != view && IsSoftware();
+    const int samples = !moving && Device::Current().IsMobile() ? kSamplesAtRest : 1;
+    const bool resampled = std::exchange(m_Samples, samples) != samples;
+    if (!m_Camera->m_Target || m_Camera->m_Target->Size() != size || resampled) {
+        m_Camera->m_Target =
+            std::make_shared<RenderTexture>(size, RenderTextureOptions{.depth = true, .samples = samples});
+    }
     m_Camera->m_CullingMask = viewer.m_CullingMask;
     m_Camera->m_ViewOverride = view;
     m_Camera->m_ProjectionOverride =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Watched.h"
 #include "engine/scene/Component.h"
@@ -43,6 +44,8 @@ private:
     void SetFlipped(bool flipped) const;
 
     float m_ReflectionStrength = 1;
+    std::optional<Kiln::Matrix4> m_LastView;
+    int m_Samples = 0;  ///< that the reflection's picture was made with
     Kiln::Ref<Kiln::Camera> m_Viewer;
     Kiln::Ref<Kiln::Camera> m_Camera;
     Kiln::Ref<TarvanicStudios::Orivale::AtomBehaviours::AtomMaterialManager> m_AtomMaterialManager;

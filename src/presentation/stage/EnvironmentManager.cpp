@@ -55,8 +55,15 @@ void EnvironmentManager::SetEnvironmentCubemap(const std::shared_ptr<Kiln::Textu
 
 void EnvironmentManager::SetEnvironmentByIndex() {
     ValidateEnvironment(Settings().CurrentEnvironmentIndex);
+    // Another environment: the one shown is let go first, so that two are never held at once. The same one is let go
+    // only afterwards, so that an undo does not paint it again.
+    if (m_LastEnvironmentIndex != Settings().CurrentEnvironmentIndex && m_CurrentCubemapObject) {
+        SetEnvironmentCubemap(m_SourceCubemap);
+        // The shaders' copy from the last frame too.
+        Kiln::RenderSettings::Get().globals.erase("_Environment");
+        m_CurrentCubemapObject.reset();
+    }
     m_LastEnvironmentIndex = Settings().CurrentEnvironmentIndex;
-    // The old one is let go only afterwards, so that an undo does not paint the same environment again.
     m_CurrentCubemapObject =
         Kiln::TextureLibrary::Load(environmentPathName[1] + m_CubemapResourceNames.at(m_LastEnvironmentIndex));
     SetEnvironmentCubemap(m_CurrentCubemapObject);

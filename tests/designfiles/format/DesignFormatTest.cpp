@@ -7,6 +7,7 @@
 
 #include "designfiles/format/TrophyBinaryExporter.h"
 #include "designfiles/store/ExportTrophyToFile.h"
+#include "designfiles/transfer/ImportJob.h"
 #include "designfiles/transfer/TrophyDesignExport.h"
 #include "designfiles/transfer/TrophyDesignImport.h"
 #include "engine/core/Log.h"
@@ -96,6 +97,19 @@ TEST_F(DesignFiles, ABadRecordEndsTheLoadAfterTheGoodOnes) {
         EXPECT_EQ(Load(file.Build()), InvalidFile);
         EXPECT_EQ(Atoms().size(), 2u);
     }
+}
+
+TEST_F(DesignFiles, AJobThatEndsBeforeItsAtomsAreAllInPlaceLetsTheShadingGo) {
+    {
+        ImportJob job(HandMadeFile(17).Build(), Design(), true);
+        ASSERT_EQ(job.Open("design.obz"), Success);
+        job.ReadHead();
+        job.ReadAtoms(1);
+        ASSERT_TRUE(job.HasMore());
+        Skip();
+        EXPECT_TRUE(Design().IsShadingContacts()) << "held while the load goes on";
+    }
+    EXPECT_TRUE(WaitUntil([] { return !Design().IsShadingContacts(); }, 10));
 }
 
 TEST_F(DesignFiles, EachKindOfDamageHasItsResult) {

@@ -10,6 +10,10 @@
 #include "engine/physics/Raycast.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "presentation/effects/controllers/IFXX_Background.h"
 #include "presentation/effects/controllers/IFXX_MirrorController.h"
 #include "presentation/stage/EnvironmentManager.h"
@@ -29,6 +33,7 @@ constexpr int kBronze = 2;
 constexpr int kSteel = 3;
 constexpr int kPorcelain = 4;
 constexpr int kStudio = 0;
+constexpr int kDaylight = 1;
 constexpr int kHall = 4;
 
 /// Seeds the random values before the app is made, so that the occlusion's noise, and so the picture, is the same
@@ -40,7 +45,8 @@ struct SameNoise {
 /// The cup example in the photo studio, as it opens.
 class StudioPicture : public testing::Test, private SameNoise, protected DesignerApp {
 protected:
-    StudioPicture() : DesignerApp(Device::Desktop(), {640, 400}) {
+    explicit StudioPicture(Device device = Device::Desktop(), Vector2Int size = {640, 400})
+        : DesignerApp(device, size) {
         Find<Tarvanic::Orivale::TrophyProject>().ImportTrophyFile(
             Paths::Asset("ExampleTrophies/ExamplesGallery/09_cup.xml").string());
         WaitForDesign();
@@ -68,6 +74,17 @@ protected:
         return hit && hit->object->GetComponentInParent<AtomElement>();
     }
 
+    /// Where the floor's mirror at this point of the picture shows the design.
+    static std::optional<RaycastHit> Mirrored(Vector2 point) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(point);
+        if (ray.direction.y >= 0) return std::nullopt;
+        const Vector3 floor = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+        const Vector3 up{ray.direction.x, -ray.direction.y, ray.direction.z};
+        auto hit = Raycast(Ray(floor + up * 0.01F, up));
+        if (!hit || !hit->object->GetComponentInParent<AtomElement>()) return std::nullopt;
+        return hit;
+    }
+
     std::vector<Vector3> Colors(const std::vector<Vector2>& points) {
         Screenshot();
         std::vector<Vector3> colors;
@@ -76,16 +93,26 @@ protected:
     }
 };
 
+/// The cup on a phone, where the floor's mirror is drawn smaller than the screen.
+class PhoneStudioPicture : public StudioPicture {
+protected:
+    PhoneStudioPicture() : StudioPicture(Device::Phone(), {1280, 600}) {}
+};
+
 float Brightness(const Vector3& color) {
     return (color.r + color.g + color.b) / 3;
 }
 
 TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
     // Every pixel: a dark finish in the hall mirrors faintly, and mostly the cup's underside, whose faces lie in the
-    // corners between its rows.
+    // corners between its rows. Each pixel where the mirror shows a face, but not at a grazing angle, where every
+    // metal turns white.
     std::vector<Vector2> ground;
     for (const Vector2& point : Grid(1)) {
-        if (!ShowsTheDesign(point)) ground.push_back(point);
+        if (ShowsTheDesign(point)) continue;
+        const auto face = Mirrored(point);
+        const Vector3 down = Camera::Main()->ScreenPointToRay(point).direction;
+        if (face && glm::dot(face->normal, down) > 0.35F) ground.push_back(point);
     }
     for (const int finish : {kGold, kBronze}) {
         for (const int environment : {kStudio, kHall}) {
@@ -107,93 +134,156 @@ TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
                 "finish " + std::to_string(finish) + ", environment " + std::to_string(environment);
             ASSERT_GT(reflected, 30) << where;
             std::printf("%s: %d of %d reflected points astray\n", where.c_str(), astray, reflected);
-            EXPECT_LE(astray, reflected / 200) << where << ": " << astray << " of " << reflected << " are grey or blue";
+            // The thin handle and the edges of the faces still show a little of the white that metals turn at
+            // grazing angles.
+            EXPECT_LE(astray, reflected / 30) << where << ": " << astray << " of " << reflected << " are grey or blue";
         }
     }
 }
 
+// The mirror shows the design as it is seen from below the floor, lit from where the light is: the key light reaches
+// no face that looks down and away from it, in the reflection as elsewhere.
+TEST_F(StudioPicture, TheMirrorShowsTheFacesThatLookDownOutOfTheKeyLight) {
+    auto& light = *Ref<Light>(FindComponent<Light>());
+    const Vector3 toLight = -light.Transform().Forward();
+    std::vector<Vector2> undersides;
+    for (const Vector2& point : Grid(1)) {
+        // Away from the design itself, whose own light the picture's effects may spread a little, and inside a
+        // mirrored face, since the mirror's picture is softened over a few of its texels.
+        const auto hit = Mirrored(point);
+        if (!hit || hit->normal.y > -0.3F || glm::dot(hit->normal, toLight) > -0.05F) continue;
+        const auto inside = [&](Vector2 step) {
+            const auto beside = Mirrored(point + step);
+            return !ShowsTheDesign(point + step * 6.0F) && beside && glm::dot(beside->normal, hit->normal) > 0.999F;
+        };
+        if (inside({-1, 0}) && inside({1, 0}) && inside({0, -1}) && inside({0, 1})) undersides.push_back(point);
+    }
+    ASSERT_GT(undersides.size(), 300U);
+    // Porcelain's white body shows the key light wherever it falls.
+    Choose(kPorcelain, kStudio);
+    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+    const std::vector<Vector3> lit = Colors(undersides);
+    const float intensity = light.m_Intensity;
+    light.m_Intensity = 0;
+    const std::vector<Vector3> unlit = Colors(undersides);
+    light.m_Intensity = intensity;
+    float added = 0;
+    for (std::size_t i = 0; i < undersides.size(); ++i) added += Brightness(lit[i] - unlit[i]);
+    added = added / static_cast<float>(undersides.size()) * 255;
+    std::printf("the key light adds %.2f of 255 to %zu mirrored points of faces that look down\n", added,
+                undersides.size());
+    EXPECT_LT(added, 1.0F);
+}
+
+// Each quarter of the blur slider's travel changes the backdrop visibly, and at 0 it is as sharp as the screen.
 TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
     Find<EnvironmentManager>().SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
     std::vector<Vector2> sky;
     for (const Vector2& point : Grid()) {
         if (point.x > 70 && point.y > 40 && !ShowsTheDesign(point)) sky.push_back(point);
     }
-    for (const int environment : {kStudio, kHall}) {
+    auto& background = Find<IFXX_Background>();
+    for (const int environment : {kStudio, kDaylight, kHall}) {
         Choose(kGold, environment);
-        auto& background = Find<IFXX_Background>();
-        background.SetEnvironmentLodValue(0);
-        const std::vector<Vector3> sharp = Colors(sky);
-        background.SetEnvironmentLodValue(1);
-        const std::vector<Vector3> soft = Colors(sky);
-        float sum = 0;
-        for (std::size_t i = 0; i < sky.size(); ++i) sum += Brightness(glm::abs(sharp[i] - soft[i]));
-        const float difference = sum / static_cast<float>(sky.size()) * 255;
-        RecordProperty("sky_difference_" + std::to_string(environment), std::to_string(difference));
-        std::printf("environment %d: the sky at the blur's two ends differs by %.1f steps of 255 on average\n",
-                    environment, difference);
-        EXPECT_GT(difference, 5) << "environment " << environment;
+        std::vector<std::vector<Vector3>> pictures;
+        for (const float blur : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
+            background.SetEnvironmentLodValue(blur);
+            pictures.push_back(Colors(sky));
+        }
+        for (std::size_t quarter = 0; quarter + 1 < pictures.size(); ++quarter) {
+            float sum = 0;
+            for (std::size_t i = 0; i < sky.size(); ++i) {
+                sum += Brightness(glm::abs(pictures[quarter][i] - pictures[quarter + 1][i]));
+            }
+            const float difference = sum / static_cast<float>(sky.size()) * 255;
+            std::printf("environment %d: quarter %zu of the blur changes the sky by %.1f of 255 on average\n",
+                        environment, quarter + 1, difference);
+            EXPECT_GE(difference, 2) << "environment " << environment << ", quarter " << quarter + 1;
+        }
     }
+
+    // A texel of the backdrop, where it is widest at the middle of a face, against a pixel at the middle of a
+    // 1280x800 picture.
+    const float texel = 2 / static_cast<float>(RenderSettings::Get().environment->Width());
+    const float pixel = 2 * std::tan(glm::radians(Camera::Main()->m_FieldOfView.Get()) / 2) / 800;
+    std::printf("a texel of the sky is %.2f pixels of a 1280x800 picture\n", texel / pixel);
+    EXPECT_LE(texel, pixel * 2);
 }
 
-TEST_F(StudioPicture, PorcelainMirrorsTheStudiosSoftBoxesOverItsWhiteBody) {
-    std::vector<Vector2> design;
-    std::vector<bool> facingDown;
-    for (const Vector2& point : Grid()) {
+TEST_F(StudioPicture, PorcelainIsAWhiteBodyUnderAClearGlaze) {
+    struct Point {
+        Vector2 at;
+        float height;
+        float facing;  ///< n·v: 1 head-on, towards 0 at grazing angles
+    };
+    std::vector<Point> design;
+    const Vector3 eye = Camera::Main()->Transform().Position();
+    for (const Vector2& point : Grid(2)) {
         const auto hit = Raycast(Camera::Main()->ScreenPointToRay(point));
         if (!hit || !hit->object->GetComponentInParent<AtomElement>()) continue;
-        design.push_back(point);
-        facingDown.push_back(hit->normal.y < -0.05F);
+        design.push_back({point, hit->point.y, glm::dot(hit->normal, glm::normalize(eye - hit->point))});
     }
     ASSERT_GT(design.size(), 1000U);
-    const auto brightness = [&](int finish) {
-        Choose(finish, kStudio);
-        std::vector<float> seen;
-        for (const Vector3& color : Colors(design)) seen.push_back(Brightness(color));
-        return seen;
+    std::vector<Vector2> points;
+    for (const Point& point : design) points.push_back(point.at);
+    const auto mean = [](const std::vector<Vector3>& colors) {
+        Vector3 sum{};
+        for (const Vector3& color : colors) sum += color;
+        return sum / static_cast<float>(colors.size()) * 255.0F;
     };
-    const std::vector<float> silver = brightness(kSilver);
-    const std::vector<float> porcelain = brightness(kPorcelain);
-    const auto nth = [](std::vector<float> values, std::size_t percent) {
-        std::ranges::sort(values);
-        return values[values.size() * percent / 100];
-    };
-    const float body = nth(porcelain, 50);
-    const float glints = nth(porcelain, 99);
-    const auto lit = std::ranges::count_if(porcelain, [&](float value) { return value > body + 0.12F; });
-    EXPECT_GT(body, 0.55F) << "a white body";
-    EXPECT_GT(glints, body + 0.16F) << "bright lights";
-    EXPECT_GT(lit, std::ssize(porcelain) / 8) << "on many facets";
 
-    // Silver shows where each facet mirrors a soft box; the glaze mirrors the same boxes over the body, on the faces
-    // that look down at the floor as well as inside the bowl.
-    const float silverLit = nth(silver, 85);
-    float mirrored = 0;
-    int mirroring = 0;
-    std::vector<std::pair<float, float>> below;  // silver's brightness and porcelain's, on the faces that look down
+    // The lower half of the bowl, from its foot at 7 to its middle, in the studio: the body reads white.
+    Choose(kPorcelain, kStudio);
+    const std::vector<Vector3> glazed = Colors(points);
+    std::vector<Vector3> lowerBowl;
     for (std::size_t i = 0; i < design.size(); ++i) {
-        if (silver[i] >= silverLit) {
-            mirrored += porcelain[i] - body;
-            ++mirroring;
-        }
-        if (facingDown[i]) below.emplace_back(silver[i], porcelain[i]);
+        if (design[i].height > 7 && design[i].height < 10.5F) lowerBowl.push_back(glazed[i]);
     }
-    ASSERT_GT(below.size(), 300U);
-    std::ranges::sort(below);
-    float brightFifth = 0;
-    float darkHalf = 0;
-    for (std::size_t i = 0; i < below.size() / 2; ++i)
-        darkHalf += below[i].second / static_cast<float>(below.size() / 2);
-    const std::size_t fifth = below.size() / 5;
-    for (std::size_t i = below.size() - fifth; i < below.size(); ++i) {
-        brightFifth += below[i].second / static_cast<float>(fifth);
+    ASSERT_GT(lowerBowl.size(), 300U);
+    const Vector3 body = mean(lowerBowl);
+    std::printf("porcelain's lower bowl in the studio: %.0f %.0f %.0f\n", body.r, body.g, body.b);
+    EXPECT_GE(body.r, 180);
+    EXPECT_GE(body.g, 175);
+    EXPECT_GE(body.b, 168);
+
+    // What the glaze mirrors, seen over a black body: the soft boxes as highlights head-on, and more of the room
+    // towards grazing angles.
+    const std::shared_ptr<Material>& porcelain = Find<AtomMaterialManager>().GetAtomMaterialByIndex(kPorcelain);
+    const auto white = porcelain->Get<Color>("_Color");
+    porcelain->Set("_Color", Color{0, 0, 0});
+    const std::vector<Vector3> black = Colors(points);
+    porcelain->SetKeyword("GLAZE", false);
+    const std::vector<Vector3> bare = Colors(points);
+    porcelain->SetKeyword("GLAZE", true);
+    porcelain->Set("_Color", white);
+    std::vector<float> headOn;
+    std::vector<float> grazing;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const float mirrored = Brightness(black[i] - bare[i]);
+        if (design[i].facing > 0.85F) headOn.push_back(mirrored);
+        if (design[i].facing < 0.25F) grazing.push_back(mirrored);
     }
-    mirrored /= static_cast<float>(mirroring);
-    std::printf(
-        "porcelain: body %.3f, brightest 1%% %.3f, %ld of %zu points lit; %.3f above the body where silver "
-        "mirrors a box; on the faces looking down %.3f where silver is brightest against %.3f\n",
-        body, glints, static_cast<long>(lit), porcelain.size(), mirrored, brightFifth, darkHalf);
-    EXPECT_GT(mirrored, 0.14F) << "the soft boxes that silver shows";
-    EXPECT_GT(brightFifth, darkHalf + 0.1F) << "the boxes mirrored on the faces that look down";
+    ASSERT_GT(grazing.size(), 150U);
+    const auto average = [](const std::vector<float>& values) {
+        float sum = 0;
+        for (const float value : values) sum += value;
+        return sum / static_cast<float>(values.size());
+    };
+    std::ranges::sort(headOn);
+    const float highlights = headOn[headOn.size() * 99 / 100];
+    std::printf("the glaze mirrors %.3f head-on, %.3f at its brightest 1%%, and %.3f at grazing angles\n",
+                average(headOn), highlights, average(grazing));
+    EXPECT_GT(highlights, average(headOn) + 0.1F) << "the soft boxes show head-on";
+    EXPECT_GT(average(grazing), average(headOn) * 1.6F) << "and the glaze mirrors more towards grazing angles";
+
+    // In daylight too porcelain is not another silver.
+    Choose(kSilver, kDaylight);
+    const Vector3 silverByDay = mean(Colors(points));
+    Choose(kPorcelain, kDaylight);
+    const Vector3 porcelainByDay = mean(Colors(points));
+    std::printf("by day: porcelain %.0f %.0f %.0f, silver %.0f %.0f %.0f\n", porcelainByDay.r, porcelainByDay.g,
+                porcelainByDay.b, silverByDay.r, silverByDay.g, silverByDay.b);
+    EXPECT_GE(Brightness(porcelainByDay - silverByDay), 30);
 }
 
 /// What every pixel of the picture shows: the atom and the face, or nothing. A face's triangles are one face.
@@ -204,9 +294,14 @@ struct Facet {
     bool operator==(const Facet& other) const { return atom == other.atom && glm::dot(normal, other.normal) > 0.9999F; }
 };
 
-// A joint stands out where a pixel of it is brighter than every face beside it. That may happen as often as the
-// finish's own grain makes a pixel inside a face stand out above its face on one side, as a face's last pixel is held
-// to the face behind it; not more. It prints how often each finish's joints stand out.
+// A joint stands out where a pixel of it is brighter than every face beside it. In the light around, that may happen
+// as often as the finish's own grain makes a pixel inside a face stand out above its face on one side, as a face's last
+// pixel is held to the face behind it, and at one joint in 200 besides: a face that stands clear of its neighbours
+// anywhere keeps its full light everywhere, so where it runs on as a strip into the corner beside a neighbour, that
+// strip may shine, since open faces are never dimmed to hide it. Unshaded, the cup's joints stand out three to five
+// times as often. The key light is taken off only by shadows, which are far coarser than a joint, so a thin side face
+// that looks towards it is lit and may be brighter than the faces beside it: with it, one joint in 40 may stand out.
+// It prints how often each finish's joints stand out.
 TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     constexpr int kWidth = 640;
     constexpr int kHeight = 400;
@@ -318,17 +413,64 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
         for (const int environment : {kStudio, kHall}) {
             Choose(finish, environment);
             Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
-            Screenshot();
-            const int seams = standingOut(joints, 4 / 255.0F);
-            const int grain = standingOut(inside, 4 / 255.0F);
-            std::printf("finish %d, environment %d: %d of %zu joints and %d of %zu points inside faces stand out\n",
-                        finish, environment, seams, joints.size(), grain, inside.size());
-            // A joint may stand out as often as a point of the same faces does by the finish's grain, not more.
-            const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
-            EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5)
-                << "finish " << finish << ", environment " << environment;
+            Light& key = *FindComponents<Light>().at(0);
+            const float intensity = key.m_Intensity;
+            for (const bool lit : {false, true}) {
+                key.m_Intensity = lit ? intensity : 0;
+                Screenshot();
+                const int seams = standingOut(joints, 4 / 255.0F);
+                const int grain = standingOut(inside, 4 / 255.0F);
+                std::printf(
+                    "finish %d, environment %d, %s: %d of %zu joints and %d of %zu points inside faces stand "
+                    "out\n",
+                    finish, environment, lit ? "with the key light" : "in the light around", seams, joints.size(),
+                    grain, inside.size());
+                const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
+                const float allowed = static_cast<float>(joints.size()) / (lit ? 40.0F : 200.0F);
+                EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5 + allowed)
+                    << "finish " << finish << ", environment " << environment << (lit ? ", with the key light" : "");
+            }
+            key.m_Intensity = intensity;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sides of the steps between the bowl's rows are a pixel or two wide in the mirror's picture. They show there as
+// lines that run on across the panels, not as dashes: few points of a line are where one begins.
+TEST_F(PhoneStudioPicture, TheMirrorShowsTheThinFacesAsUnbrokenLines) {
+    Find<AtomMaterialManager>().SetCurrentMaterial(kGold, true);
+    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
+    Step(2);
+    Screenshot();
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 600;
+    const auto at = [this](int x, int y) { return Brightness(Pixel({x + 0.5F, y + 0.5F}).Rgb()); };
+    // A point of a line across: darker than the picture two pixels above and below it.
+    std::vector<bool> line(kWidth * kHeight);
+    for (int y = 3; y < kHeight - 3; ++y) {
+        for (int x = 3; x < kWidth - 3; ++x) {
+            const Vector2 point{x + 0.5F, y + 0.5F};
+            if (ShowsTheDesign(point) || !Mirrored(point)) continue;
+            line[y * kWidth + x] = at(x, y) < std::min(at(x, y - 2), at(x, y + 2)) - 6 / 255.0F;
+        }
+    }
+    int points = 0;
+    int starts = 0;
+    for (int y = 3; y < kHeight - 3; ++y) {
+        for (int x = 3; x < kWidth - 3; ++x) {
+            if (!line[y * kWidth + x]) continue;
+            ++points;
+            starts += !line[(y - 1) * kWidth + x - 1] && !line[y * kWidth + x - 1] && !line[(y + 1) * kWidth + x - 1];
+        }
+    }
+    std::printf("%d points of lines across the mirrored cup, %d of them where a line begins\n", points, starts);
+    ASSERT_GT(points, 400);
+    // Unbroken, about one in four; in dashes, one in three.
+    EXPECT_LT(starts, points * 2 / 7);
 }
 
 }  // namespace

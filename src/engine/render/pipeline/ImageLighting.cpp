@@ -26,29 +26,51 @@ float DecodeRadiance(std::uint8_t texel) {
     return squared / std::max(1 - squared, 0.004F);
 }
 
+std::shared_ptr<Texture> LitCubemap(int size, const std::string& name) {
+    const auto cubemap = std::make_shared<Texture>(
+        Vector2Int{size}, TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true, .cube = true});
+    cubemap->m_Name = name;
+    return cubemap;
+}
+
+/// Fills each face of one level of the cubemap with a pass of the filter.
+void DrawLevel(Texture& cubemap, int level, Material& filter, int pass) {
+    const auto scratch = RenderTexture::Temporary(cubemap.Size());
+    const auto side = static_cast<float>(std::max(cubemap.Width() >> level, 1));
+    for (int face = 0; face < 6; ++face) {
+        Graphics::SetTarget(scratch.get(), {0, 0, side, side});
+        filter.Set("_Face", Texture::FaceAxes(face));
+        filter.Apply(pass);
+        Graphics::DrawFullScreen();
+        cubemap.CopyTargetToFace(face, level);
+    }
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture) {
-    const auto lit = std::make_shared<Texture>(
-        picture->Size(), TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = true, .cube = true});
-    lit->m_Name = picture->m_Name;
-    const auto scratch = RenderTexture::Temporary(picture->Size());
+std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture, int size) {
+    const int width = picture->Width();
+    const auto lit = LitCubemap(width, picture->m_Name);
     Material filter{Shader::Load("prefilter")};
     filter.Set("_Source", picture);
-    filter.Set("_SourceSize", static_cast<float>(picture->Width()));
+    filter.Set("_SourceSize", static_cast<float>(width));
     for (int level = 0; level < lit->MipCount(); ++level) {
         const bool rough = level < kRoughLevels;
         filter.Set("_Roughness", rough ? static_cast<float>(level) / (kRoughLevels - 1) : 1.0F);
-        const auto side = static_cast<float>(std::max(picture->Width() >> level, 1));
-        for (int face = 0; face < 6; ++face) {
-            Graphics::SetTarget(scratch.get(), {0, 0, side, side});
-            filter.Set("_Face", Texture::FaceAxes(face));
-            filter.Apply(rough ? 0 : 1);
-            Graphics::DrawFullScreen();
-            lit->CopyTargetToFace(face, level);
-        }
+        DrawLevel(*lit, level, filter, rough ? 0 : 1);
     }
-    return lit;
+    if (size == width) return lit;
+
+    // Filtering at the larger size would cost many times as much and show nothing more: the rough levels are soft.
+    // So each one is drawn up from its match in the picture's size, where a level means the same roughness.
+    const auto large = LitCubemap(size, picture->m_Name);
+    Material copy{Shader::Load("prefilter")};
+    copy.Set("_Source", lit);
+    for (int level = 1; level < large->MipCount(); ++level) {
+        copy.Set("_Roughness", static_cast<float>(std::min(level, lit->MipCount() - 1)));  // the level, in this pass
+        DrawLevel(*large, level, copy, 2);
+    }
+    return large;
 }
 
 Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight) {

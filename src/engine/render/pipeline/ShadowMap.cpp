@@ -44,13 +44,15 @@ void ShadowMap::Allocate(int size) {
 
 void ShadowMap::Draw() {
     const Matrix4 toLight = glm::mat4_cast(glm::conjugate(m_LightRotation));
+    // The map covers the box around the casters in the world, turned to the light, so that the same shapes get the
+    // same map whether they are drawn one by one or merged into one mesh.
     std::optional<Bounds> covered;
     for (const Caster& caster : m_Casters) {
-        const Bounds box = caster.mesh->LocalBounds().Transformed(toLight * caster.localToWorld);
+        const Bounds box = caster.mesh->LocalBounds().Transformed(caster.localToWorld);
         if (!covered) covered = box;
         covered->Encapsulate(box);
     }
-    const Bounds box = covered.value_or(Bounds{});
+    const Bounds box = covered.value_or(Bounds{}).Transformed(toLight);
     const float width = std::max({box.Size().x, box.Size().y, kLeastWidth}) * kMargin;
     const Vector3 size{width, width, box.Size().z + 2};
     m_WorldToMap = Compose(0.5F - box.Center() / size, {}, 1.0F / size) * toLight;
