@@ -26,13 +26,19 @@ namespace {
 Static<bool> s_QuitRequested;
 Static<int> s_TargetFrameRate{-1};
 
+Rect WholeScreen() {
+    return Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
+}
+
 }  // namespace
 
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
     Memory::TuneAllocator();
     Time::Start([] { return Platform::Current().Now(); });
+    // Only a frame whose drawing is spared leaves the screen behind what it shows.
     Redraw::SetScreenDrawer([this] {
-        if (m_InFrame && !m_ScreenDrawn) DrawScreen();
+        if (m_InFrame && !m_ScreenDrawn && m_Drawing == Drawing::Off)
+            Draw({.work = FramePlan::Work::DrawCamerasAfresh, .area = WholeScreen()});
     });
 }
 
@@ -51,7 +57,7 @@ void Application::Run(const std::function<bool()>& done) {
         const std::chrono::duration<double> period{FrameSeconds()};
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
         // A moving picture keeps its pace; one at rest shows the result of input as soon as it comes.
-        if (m_Drew) {
+        if (m_Shown) {
             std::this_thread::sleep_until(due);
         } else if (m_Window.WaitForEvent(std::chrono::duration<double>(due - Clock::now()).count())) {
             due = Clock::now();
@@ -60,7 +66,7 @@ void Application::Run(const std::function<bool()>& done) {
 }
 
 void Application::Step(Drawing drawing) {
-    m_Drew = m_ScreenDrawn = false;
+    m_Shown = m_ScreenDrawn = m_CamerasDrewAfresh = false;
     World& world = World::Get();
     const Window::State window = m_Window.Pump();
     if (window.closing) RequestQuit();
@@ -80,68 +86,90 @@ void Application::Step(Drawing drawing) {
     Layout::ForceUpdate();
     Gui::System::Paint();
 
-    // The cameras' picture is kept, so a frame that changes only what covers it draws only that.
     m_Drawing = drawing;
-    m_CamerasDrawn = false;
-    bool draws = false;
-    bool changed = true;  // for the check
-    if (drawing != Drawing::Off) {
-        const bool painted = CanvasSystem::Prepare() || Gui::System::Painted() != m_Drawn.overlay;
-        draws = drawing == Drawing::On || painted || AreCamerasStale();
-        if (m_SkippedFrameCheck) changed = m_SkippedFrameCheck->Changed(painted, Redraw::Version() - m_Drawn.version);
-    }
+    const FramePlan plan = Plan(drawing);
     const double start = Time::Real();
-    if (draws) DrawScreen();
-    if (!draws && drawing == Drawing::AsNeeded && m_SkippedFrameCheck && m_SkippedFrameCheck->ChecksSkipped())
-        CheckSkippedFrame();
-    world.EndOfFrame();  // a read-back of the screen here draws it, if it is not drawn yet
+    const bool drew = Draw(plan);
+    if (m_SkippedFrameCheck && drawing == Drawing::AsNeeded && !drew &&
+        (plan.work == FramePlan::Work::ShowKeptScreen || m_SkippedFrameCheck->ChecksSkipped()))
+        CheckFrame();
+    world.EndOfFrame();  // a read-back of the screen here draws it, if the frame spared its drawing
     if (drawing != Drawing::Off || m_ScreenDrawn) RenderSystem::FinishFrame(m_ScreenDrawn);
-    const bool shown = m_ScreenDrawn && !Graphics::IsFrameKeptOffScreen();
-    if (m_ScreenDrawn && !shown) RequestRedraw();  // the picture kept is the capture's
-    if (shown && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(changed);
-    if (shown) {
-        RenderSystem::KeepScreen(m_DrawnArea);
+    const bool offScreen = Graphics::IsFrameKeptOffScreen();
+    if (m_ScreenDrawn && offScreen) RequestRedraw();  // what is kept is the capture's
+    m_Shown = m_ScreenDrawn && !offScreen;
+    if (m_Shown && drew && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(plan.showsChange);
+    if (m_Shown) {
+        RenderSystem::Present();
         m_Window.Present(QualitySettings::Get().vSyncCount);
-        m_Drew = true;
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrawn || !shown, !shown);
+    if (m_Shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrewAfresh || !m_Shown, !m_Shown);
     m_InFrame = false;
     world.FinishFrame();
 }
 
-bool Application::AreCamerasStale() const {
-    return Redraw::Pending(m_Drawn.version);
+Application::FramePlan Application::Plan(Drawing drawing) {
+    using enum FramePlan::Work;
+    FramePlan plan{.area = WholeScreen()};
+    if (drawing == Drawing::Off) return plan;
+    const bool kept = RenderSystem::IsScreenKept();
+    const Redraw::Requests requested = Redraw::Requested();
+    const bool overlayPainted = Gui::System::Painted() != m_Drawn.overlay;
+    const bool painted = CanvasSystem::Prepare() || overlayPainted;
+    if (m_SkippedFrameCheck) {
+        const uint64_t requests =
+            requested.scene - m_Drawn.requests.scene + requested.effects - m_Drawn.requests.effects;
+        plan.showsChange = m_SkippedFrameCheck->Changed(painted, requests);
+    }
+    // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
+    if (drawing == Drawing::On || !kept || requested.scene != m_Drawn.requests.scene ||
+        (painted && CanvasSystem::IsAnyDrawnByCamera())) {
+        plan.work = DrawCamerasAfresh;
+    } else if (requested.effects != m_Drawn.requests.effects) {
+        plan.work = RunEffects;
+    } else if (painted) {
+        plan.work = DrawInterface;
+        // Where only the canvases changed, only the pixels that their two recordings can paint differently.
+        if (!overlayPainted) plan.area = CanvasSystem::ChangedArea().value_or(plan.area);
+    } else if (requested.showing != m_Drawn.requests.showing) {
+        plan.work = ShowKeptScreen;
+    }
+    return plan;
 }
 
-void Application::DrawScreen() {
-    // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
-    const bool fresh = m_Drawing == Drawing::On || AreCamerasStale() || CanvasSystem::IsAnyDrawnByCamera();
-    // Where only the canvases changed, the screen shown last is put back and only the pixels that changed are drawn.
-    const bool painted = Gui::System::Painted() != m_Drawn.overlay;
-    const std::optional<Rect> changed = fresh || painted ? std::nullopt : CanvasSystem::ChangedArea();
-    if (changed && RenderSystem::ShowScreen()) {
-        m_DrawnArea = *changed;
-        if (!changed->IsEmpty()) RenderSystem::ShowCameras(*changed);
-    } else {
-        m_DrawnArea = Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
-        if (fresh || !RenderSystem::ShowCameras(m_DrawnArea)) DrawCameras();
+bool Application::Draw(const FramePlan& plan) {
+    using enum FramePlan::Work;
+    if (plan.work == Nothing) return false;
+    const Redraw::Requests requested = Redraw::Requested();
+    m_Drawn.requests.showing = requested.showing;
+    m_ScreenDrawn = true;
+    if (plan.work == ShowKeptScreen) return false;
+    if (plan.work == RunEffects || plan.work == DrawCamerasAfresh) {
+        m_Drawn.requests.effects = requested.effects;
+        Redraw::BeginDrawing();
+        if (plan.work == DrawCamerasAfresh) {
+            m_Drawn.requests.scene = requested.scene;
+            RenderSystem::DrawCameras();
+            m_CamerasDrewAfresh = true;
+        } else {
+            m_CamerasDrewAfresh = RenderSystem::RunEffectsAgain();
+        }
+        Redraw::EndDrawing();
     }
+    RenderSystem::ShowCameras(plan.area);
+    DrawInterfaceIn(plan.area);
+    return true;
+}
+
+void Application::DrawInterfaceIn(const Rect& area) {
+    RenderSystem::BeginInterface();
     m_Drawn.overlay = Gui::System::Painted();
-    Painter::Get().LimitTo(m_DrawnArea);
+    Painter::Get().LimitTo(area);
     CanvasSystem::Render();
     Gui::Render(m_Drawn.overlay);
     Painter::Get().LimitTo(std::nullopt);
-    m_ScreenDrawn = true;
-}
-
-void Application::DrawCameras() {
-    m_Drawn.version = Redraw::Version();
-    Redraw::BeginDrawing();
-    RenderSystem::RenderCameras();
-    Redraw::EndDrawing();
-    m_CamerasDrawn = true;
 }
 
 void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
@@ -152,18 +180,24 @@ void Application::LeaveOutOfCheck(uint64_t requests) {
     if (m_SkippedFrameCheck) m_SkippedFrameCheck->LeaveOut(requests);
 }
 
-void Application::CheckSkippedFrame() {
-    const Drawing drawing = std::exchange(m_Drawing, Drawing::On);  // the cameras' picture too, drawn afresh
-    DrawScreen();
-    m_Drawing = drawing;
+void Application::CheckFrame() {
+    RenderSystem::DrawAside(true);
+    Redraw::BeginDrawing();
+    RenderSystem::DrawCameras();
+    Redraw::EndDrawing();
+    RenderSystem::ShowCameras(WholeScreen());
+    DrawInterfaceIn(WholeScreen());
     m_SkippedFrameCheck->Compare();
-    m_ScreenDrawn = false;
-    m_Drawn.version = Redraw::Version();  // a frame that is skipped asks for nothing by being drawn
+    RenderSystem::DrawAside(false);
+    // A frame that is drawn aside asks for nothing by being drawn: a draft's request for its view in full is its own.
+    const Redraw::Requests requested = Redraw::Requested();
+    m_Drawn.requests.scene = requested.scene;
+    m_Drawn.requests.effects = requested.effects;
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
-    RequestRedraw();  // what the window showed may be gone
+    Redraw::RequestShowing();  // what the window showed may be gone
     Input::ReleaseAll();
     World::Get().Pause(paused);
     if (paused) static_cast<void>(Preferences::Save());

@@ -6,6 +6,7 @@
 
 #include "engine/SkippedFrameCheck.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Redraw.h"
 #include "engine/imgui/DisplayList.h"
 #include "engine/platform/desktop/Window.h"
 
@@ -28,11 +29,11 @@ public:
     void Run(const std::function<bool()>& done = nullptr);
     void Step(Drawing drawing = Drawing::AsNeeded);
     void SetPaused(bool paused);
-    /// For tests: compares each frame that is drawn though nothing changed, and draws frames that `AsNeeded` skips
-    /// to compare them too, with the last drawn picture. A difference is reported.
+    /// For tests: compares each frame that is drawn or shown though nothing changed, and draws frames that
+    /// `AsNeeded` skips to compare them too, with the last drawn picture. A difference is reported.
     void CheckSkippedFrames(SkippedFrameCheck::Report report);
-    /// For tests: these requests for a frame, since the last drawn one, are a test's own capture, which shows nothing
-    /// new, so the frame is still compared.
+    /// For tests: these requests for a frame, since the last drawn one, are a test's own, which show nothing new, so
+    /// the frame is still compared.
     void LeaveOutOfCheck(uint64_t requests);
 
     static void RequestQuit();
@@ -42,31 +43,46 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
 private:
-    double FrameSeconds() const;
-    /// Whether something that the cameras show has changed since they last drew.
-    bool AreCamerasStale() const;
-    /// The cameras' picture, drawn afresh or as kept, and the canvases and the overlay over it, into the back buffer;
-    /// or, where only the canvases changed, the screen shown last with what changed drawn anew.
-    void DrawScreen();
-    void DrawCameras();
-    /// Draws a frame that is not to be shown, for the check.
-    void CheckSkippedFrame();
+    /// What a frame does, decided once, after the updates, and then carried out. Each case does what the one before
+    /// it does and more.
+    struct FramePlan {
+        enum class Work {
+            Nothing,            ///< Neither drawn nor shown: the window keeps its picture.
+            ShowKeptScreen,     ///< The screen as last shown is shown again, for a window that lost its picture.
+            DrawInterface,      ///< The interface is drawn again within `area`, over the cameras' kept picture.
+            RunEffects,         ///< The cameras' image effects run again over their kept pictures from before them.
+            DrawCamerasAfresh,  ///< The cameras draw the scene anew.
+        };
+        Work work = Work::Nothing;
+        /// Of the screen, in pixels: what is drawn anew. All of it, unless only the canvases changed.
+        Rect area;
+        /// For the check: a frame that draws though nothing has changed must look like the last drawn one.
+        bool showsChange = true;
+    };
 
-    /// What the last drawn frame showed: the cameras' picture by the redraw count and the digest, and the overlay.
+    /// What the frame shown last was drawn from.
     struct Drawn {
-        uint64_t version = 0;
+        Redraw::Requests requests;
         Gui::DisplayList overlay;
     };
 
+    double FrameSeconds() const;
+    FramePlan Plan(Drawing drawing);
+    /// Draws the plan's work into the kept screen. False when it draws nothing.
+    bool Draw(const FramePlan& plan);
+    void DrawInterfaceIn(const Rect& area);
+    /// Draws a frame afresh, aside, only to compare it.
+    void CheckFrame();
+
     Window m_Window;
     Drawn m_Drawn;
-    Rect m_DrawnArea;                       ///< Of the screen, in pixels, in the frame under way
-    Drawing m_Drawing = Drawing::AsNeeded;  // that of the frame under way
-    bool m_CamerasDrawn = false;            // in the frame under way
     std::optional<SkippedFrameCheck> m_SkippedFrameCheck;
-    bool m_Drew = false;
+    Drawing m_Drawing = Drawing::AsNeeded;  ///< Of the frame under way
     bool m_InFrame = false;
+    /// In the frame under way, whether the kept screen holds its picture, and whether the cameras drew afresh for it.
     bool m_ScreenDrawn = false;
+    bool m_CamerasDrewAfresh = false;
+    bool m_Shown = false;  ///< In the frame before, for the pace of the loop
     bool m_Paused = false;
     bool m_Minimised = false;
 };

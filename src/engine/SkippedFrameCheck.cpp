@@ -22,11 +22,10 @@ int LargestDifference(const Bitmap& a, const Bitmap& b) {
 
 }  // namespace
 
-SkippedFrameCheck::SkippedFrameCheck(Report report, std::function<Bitmap()> read)
-    : m_Report(std::move(report)), m_Read(read ? std::move(read) : [] { return Graphics::ReadScreen(); }) {}
+SkippedFrameCheck::SkippedFrameCheck(Report report) : m_Report(std::move(report)) {}
 
 void SkippedFrameCheck::Drawn(bool changed) {
-    Bitmap fresh = m_Read();
+    Bitmap fresh = Graphics::ReadScreen();
     if (!changed && !m_LastDrawn.Empty()) Compare(fresh);
     m_LastDrawn = std::move(fresh);  // what the screen shows now
     m_Skipped = 0;
@@ -39,7 +38,7 @@ bool SkippedFrameCheck::ChecksSkipped() {
 }
 
 void SkippedFrameCheck::Compare() {
-    if (!m_LastDrawn.Empty()) Compare(m_Read());
+    if (!m_LastDrawn.Empty()) Compare(Graphics::ReadScreen());
 }
 
 void SkippedFrameCheck::Compare(const Bitmap& fresh) {

@@ -7,9 +7,9 @@
 
 namespace Kiln {
 
-/// Guards the decision to skip a frame, for tests: a frame drawn although nothing changed since the last drawn one,
-/// or drawn only to be checked where the loop would have skipped it, must look like the last drawn one. A difference
-/// is a change that asked for no frame, which a user would have seen as a stale picture.
+/// Guards the decision of what to draw, for tests: a frame drawn although nothing changed since the last drawn one,
+/// or drawn afresh only to be checked where the loop would have drawn less or nothing, must look like the last drawn
+/// one. A difference is a stale picture that a user would have seen.
 class SkippedFrameCheck {
 public:
     struct Mismatch {
@@ -20,8 +20,7 @@ public:
         Bitmap fresh;
     };
     using Report = std::function<void(const Mismatch&)>;
-    /// `read` reads back what the frame drew; the screen by default.
-    explicit SkippedFrameCheck(Report report, std::function<Bitmap()> read = nullptr);
+    explicit SkippedFrameCheck(Report report);
 
     /// Whether a frame shows something new: its canvases or overlay were `painted` anew, or more was asked for since
     /// the last drawn frame than was left out.
@@ -34,14 +33,13 @@ public:
     /// stays on screen until the next drawn frame, so the first, second, fourth, eighth and so on after a drawn one
     /// are.
     bool ChecksSkipped();
-    /// After a frame is drawn only to be compared.
+    /// After a frame is drawn afresh only to be compared.
     void Compare();
 
 private:
     void Compare(const Bitmap& fresh);
 
     Report m_Report;
-    std::function<Bitmap()> m_Read;
     Bitmap m_LastDrawn;
     uint64_t m_Skipped = 0;  ///< Since the last drawn frame
     uint64_t m_LeftOut = 0;  ///< Of the requests since the last drawn frame

@@ -12,7 +12,7 @@ Kiln::Routine FPSCounter::Update() {
         for (float timeleft = updateInterval; timeleft > 0 || frames == 0;) {
             co_await Kiln::NextFrame{};
             // Only a drawn frame counts, at what drawing it took, so that a view at rest never looks fast.
-            if (!Kiln::Redraw::LastFrameDrawn()) continue;
+            if (!Kiln::Redraw::CamerasDrewLastFrame()) continue;
             const auto delta = static_cast<float>(Kiln::Redraw::LastDrawSeconds());
             if (delta > 0) accum += Kiln::Time::Scale() / delta;
             timeleft -= delta;

@@ -10,8 +10,8 @@ namespace Kiln {
 namespace {
 
 struct State {
-    // Starts at 1 so that a frame loop that has drawn nothing (version 0) always draws its first frame.
-    uint64_t version = 1;
+    // The scene's count starts at 1, so that a frame loop that has drawn nothing (0) always draws its first frame.
+    Redraw::Requests requested{.scene = 1};
     bool drawing = false;
     uint64_t drawnFrames = 0;
     // The frame under way, and the one before it.
@@ -30,17 +30,25 @@ Static<State> s_State;
 }  // namespace
 
 void RequestRedraw() {
-    ++s_State->version;
+    ++s_State->requested.scene;
 }
 
 namespace Redraw {
 
-uint64_t Version() {
-    return s_State->version;
+void Request(Need need) {
+    ++(need == Need::Scene ? s_State->requested.scene : s_State->requested.effects);
 }
 
-bool Pending(uint64_t drawnVersion) {
-    return drawnVersion != s_State->version;
+void RequestShowing() {
+    ++s_State->requested.showing;
+}
+
+Requests Requested() {
+    return s_State->requested;
+}
+
+uint64_t Version() {
+    return s_State->requested.scene;
 }
 
 void BeginDrawing() {
@@ -80,7 +88,7 @@ float LastShownFrameSeconds() {
     return s_State->lastShownSeconds;
 }
 
-bool LastFrameDrawn() {
+bool CamerasDrewLastFrame() {
     return s_State->lastFrameDrawn;
 }
 

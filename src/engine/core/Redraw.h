@@ -5,17 +5,30 @@
 
 namespace Kiln {
 
-/// Asks for the next frame to be drawn. The engine's own setters call it for whatever they change on screen, so
-/// code above the engine needs it only for a change that the engine cannot see.
+/// Asks for the next frame to draw the cameras' picture afresh. The engine's own setters call it for whatever they
+/// change on screen, so code above the engine needs it only for a change that the engine cannot see.
 void RequestRedraw();
 
 namespace Redraw {
 
-/// Counts the requests since the run began; a frame that saw the same count drawn has nothing new to show.
-uint64_t Version();
+/// What a change needs drawn again. The cameras keep their picture from before their image effects, so a change that
+/// only the effects read runs them again over it, and leaves the scene as drawn.
+enum class Need { Scene, Effects };
+void Request(Need need);
+/// Asks for the screen as it was last shown to be shown again, for a window whose picture is gone. Nothing is drawn.
+void RequestShowing();
 
-/// Whether a frame is asked for: the version moved since `drawnVersion`.
-bool Pending(uint64_t drawnVersion);
+/// The requests of each kind since the run began; a frame that saw the same counts drawn has nothing new to show.
+struct Requests {
+    uint64_t scene = 0;
+    uint64_t effects = 0;
+    uint64_t showing = 0;
+
+    bool operator==(const Requests&) const = default;
+};
+Requests Requested();
+/// Of the scene.
+uint64_t Version();
 
 // The frame loop's side.
 
@@ -24,13 +37,15 @@ bool Pending(uint64_t drawnVersion);
 void BeginDrawing();
 void EndDrawing();
 /// Once the frame is shown: `drawSeconds` is what drawing and showing it took, and `camerasDrawn` whether the cameras
-/// drew their picture afresh rather than showing the one kept from before. A frame whose drawing a test or tool spared
-/// is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does not count it.
+/// drew their picture afresh rather than showing the one kept from before or running only their effects again. A frame
+/// whose drawing a test or tool spared is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does
+/// not count it.
 void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared = false);
 bool IsDrawing();
 
-/// For what reads the screen back: draws the frame under way now, unless it is drawn already or the loop would
-/// draw it anyway, so that the screen holds its picture. Outside a frame it does nothing.
+/// For what reads the screen back: the kept screen holds what the frame under way shows once it is drawn, or the
+/// last frame's when nothing is to be drawn; a frame whose drawing the loop spares is drawn now. Outside a frame it
+/// does nothing.
 void EnsureScreenDrawn();
 /// For the frame loop: what `EnsureScreenDrawn` calls.
 void SetScreenDrawer(std::function<void()> draw);
@@ -40,9 +55,9 @@ uint64_t DrawnFrameCount();
 /// The scaled frame time of the frame before this one, if it was shown and so was the frame before it; otherwise 0, so
 /// that the first frame shown after a rest is no sample of the rate at which frames are shown.
 float LastShownFrameSeconds();
-/// Whether the cameras drew their picture in the frame before this one, and what drawing that frame took in seconds
-/// (0 if they did not). What measures the cost of drawing takes only these frames.
-bool LastFrameDrawn();
+/// Whether the cameras drew their picture afresh in the frame before this one, and what drawing that frame took in
+/// seconds (0 if they did not). What measures the cost of drawing takes only these frames.
+bool CamerasDrewLastFrame();
 double LastDrawSeconds();
 /// For the frame loop, as each frame begins.
 void BeginFrame();

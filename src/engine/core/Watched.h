@@ -8,9 +8,10 @@
 namespace Kiln {
 
 /// A plain value that the cameras' picture depends on. It reads like the value, and assigning a different one asks
-/// for the picture to be drawn anew, so no frame loop has to look at it to know. A change made while a frame is drawn
-/// is that frame's own, and asks for nothing.
-template <class T>
+/// for the picture to be drawn anew, so no frame loop has to look at it to know: the scene, or for a value that only
+/// image effects read, the effects over the scene as drawn. A change made while a frame is drawn is that frame's own,
+/// and asks for nothing.
+template <class T, Redraw::Need kNeed = Redraw::Need::Scene>
 class Watched {
 public:
     using Value = T;
@@ -24,7 +25,7 @@ public:
     Watched& operator=(T value) {
         if (!(value == m_Value)) {
             m_Value = std::move(value);
-            if (!Redraw::IsDrawing()) RequestRedraw();
+            if (!Redraw::IsDrawing()) Redraw::Request(kNeed);
         }
         return *this;
     }
@@ -68,13 +69,17 @@ private:
     T m_Value{};
 };
 
+/// A parameter that only an image effect reads.
+template <class T>
+using EffectParameter = Watched<T, Redraw::Need::Effects>;
+
 /// The value that a field holds, watched or not.
 template <class T>
 struct UnwatchedType {
     using type = T;
 };
-template <class T>
-struct UnwatchedType<Watched<T>> {
+template <class T, Redraw::Need kNeed>
+struct UnwatchedType<Watched<T, kNeed>> {
     using type = T;
 };
 template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/pipeline/CameraPass.h"
 #include "engine/scene/Scene.h"
 
@@ -92,6 +93,20 @@ void Camera::Render() {
     CameraPass{*this}.Run();
 }
 
+void Camera::RenderKeepingPicture() {
+    if (!Redraw::IsDrawing()) RequestRedraw();
+    CameraPass{*this, CameraPass::Keeping::PictureBeforeEffects}.Run();
+}
+
+bool Camera::HasImageEffects() const {
+    return std::ranges::any_of(Object().GetComponents<ImageEffect>(),
+                               [](const ImageEffect* effect) { return effect->IsActiveAndEnabled(); });
+}
+
+bool Camera::RunEffectsAgain() {
+    return CameraPass{*this}.RunEffectsAgain();
+}
+
 const std::vector<Camera*>& Camera::Enabled() {
     return *s_Enabled;
 }
@@ -102,6 +117,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(*s_Enabled, this);
+    m_PictureBeforeEffects.reset();
 }
 
 }  // namespace Kiln

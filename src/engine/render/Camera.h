@@ -45,6 +45,12 @@ public:
 
     /// Draws now, with its image effects, whether it is enabled or not.
     void Render();
+    bool HasImageEffects() const;
+    /// For the frame loop: draws as `Render` does, and keeps the picture from before the image effects.
+    void RenderKeepingPicture();
+    /// For the frame loop: runs the image effects again over the picture that the last render kept. False, with
+    /// nothing drawn, when it kept none that fits.
+    bool RunEffectsAgain();
     /// The cameras whose component and object are active, in the order they became so.
     static const std::vector<Camera*>& Enabled();
 
@@ -78,8 +84,13 @@ public:
     Event<> Rendered;
 
 private:
+    friend class CameraPass;
+
     void OnEnable() override;
     void OnDisable() override;
+
+    /// With its depth, as multisampled as it was drawn.
+    std::shared_ptr<RenderTexture> m_PictureBeforeEffects;
 };
 
 }  // namespace Kiln

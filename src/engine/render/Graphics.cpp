@@ -19,6 +19,13 @@ namespace Kiln::Graphics {
 namespace {
 
 Static<int> s_OffScreenFrame{-1};
+Static<RenderTexture*> s_ScreenTarget;
+
+/// The screen's target, unless it no longer fits the screen.
+RenderTexture* ScreenTarget() {
+    RenderTexture* target = *s_ScreenTarget;
+    return target && target->Size() == SizeOf(nullptr) ? target : nullptr;
+}
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -45,13 +52,17 @@ Vector2Int SizeOf(const RenderTexture* target) {
     return target ? target->Size() : Vector2Int{Screen::Width(), Screen::Height()};
 }
 
+void SetScreenTarget(RenderTexture* target) {
+    *s_ScreenTarget = target;
+}
+
 void SetTarget(RenderTexture* target) {
     SetTarget(target, WholeOf(target));
 }
 
 void SetTarget(RenderTexture* target, const Rect& viewport) {
-    if (target) {
-        target->BindAsTarget();
+    if (RenderTexture* drawn = target ? target : ScreenTarget()) {
+        drawn->BindAsTarget();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -126,15 +137,19 @@ void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, f
 Bitmap ReadScreen() {
     Redraw::EnsureScreenDrawn();  // a frame at rest leaves the screen as it was swapped, which is undefined
     Bitmap bitmap{Screen::Width(), Screen::Height()};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    if (RenderTexture* target = ScreenTarget()) {
+        bitmap = target->ReadPixels();
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    }
     for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += Bitmap::kChannels) bitmap.rgba[alpha] = 255;
     return bitmap;
 }
 
 void CaptureScreen(int factor, std::function<void(const Bitmap&)> done) {
     RenderLists::Get().m_Captures.push_back({factor, std::move(done)});
-    RequestRedraw();
+    Redraw::RequestShowing();  // the screen as shown, or the cameras drawn again at their own size for a larger one
 }
 
 void KeepFrameOffScreen() {

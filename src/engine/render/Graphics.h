@@ -20,6 +20,9 @@ struct DrawState;
 namespace Graphics {
 
 Vector2Int SizeOf(const RenderTexture* target);
+/// What the screen is while a frame is drawn and after it: a texture of the screen's size that the frame loop copies to
+/// the window to show it, or, when null, the window itself.
+void SetScreenTarget(RenderTexture* target);
 /// Directs drawing into the whole target, or into a pixel rectangle of it.
 void SetTarget(RenderTexture* target);
 void SetTarget(RenderTexture* target, const Rect& viewport);
@@ -44,7 +47,8 @@ void DrawLines(const Mesh& lines, const Color& color, const Material& material);
 void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, float seconds = 0,
                    bool depthTest = true);
 
-/// The screen as drawn so far. Call it at the end of a frame for the finished picture.
+/// The screen as drawn so far. Call it at the end of a frame for the finished picture, which stays until the next
+/// frame draws.
 Bitmap ReadScreen();
 /// Delivers the next finished frame, with the cameras drawn `factor` times as large. Canvases show only at factor 1.
 void CaptureScreen(int factor, std::function<void(const Bitmap&)> done);

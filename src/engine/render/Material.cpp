@@ -16,12 +16,12 @@ void Material::Set(std::string_view property, UniformValue value) {
     } else {
         m_Values.emplace(std::string{property}, std::move(value));
     }
-    if (!Redraw::IsDrawing()) RequestRedraw();
+    if (!Redraw::IsDrawing()) Redraw::Request(m_ChangeNeeds);
 }
 
 void Material::SetKeyword(std::string_view keyword, bool on) {
     const bool changed = on ? m_Keywords.emplace(keyword).second : m_Keywords.erase(std::string{keyword}) > 0;
-    if (changed && !Redraw::IsDrawing()) RequestRedraw();
+    if (changed && !Redraw::IsDrawing()) Redraw::Request(m_ChangeNeeds);
 }
 
 const Program& Material::Apply(int pass) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Redraw.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Program.h"
 
@@ -44,6 +45,8 @@ public:
     DrawState m_State;
     /// Materials with a lower number are drawn first.
     int m_Order = 0;
+    /// What a change of its values or keywords needs drawn again: the effects alone for an image effect's material.
+    Redraw::Need m_ChangeNeeds = Redraw::Need::Scene;
 
 private:
     std::shared_ptr<Kiln::Shader> m_Shader;

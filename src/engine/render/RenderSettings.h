@@ -9,7 +9,7 @@ namespace Kiln {
 
 class Material;
 
-/// What surrounds the scene. Each value is watched: a change asks for the next frame.
+/// What surrounds the scene. The sky and the environment are watched: a change asks for the next frame.
 struct RenderSettings {
     static RenderSettings& Get();
 
@@ -17,8 +17,9 @@ struct RenderSettings {
     Watched<std::shared_ptr<Material>> sky;
     /// Shaders get it as `_Environment`, for ambient light and reflections; rougher surfaces read smaller mips.
     Watched<std::shared_ptr<Texture>> environment;
-    /// Given to every shader ahead of its material's values.
-    Watched<Uniforms> globals;
+    /// Given to every shader ahead of its material's values. Only a camera's render writes them, from what it shows,
+    /// so they are plain.
+    Uniforms globals;
 };
 
 }  // namespace Kiln

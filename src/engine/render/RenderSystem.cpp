@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GraphicsDevice.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "engine/scene/Scene.h"
 
@@ -18,35 +21,63 @@ namespace {
 
 constexpr int kPoolIdleFrames = 8;
 
-/// The cameras' finished picture, as the screen held it before the canvases and the overlay covered it, and the
-/// screen as it was last shown, since what the window holds after a swap is undefined.
-Static<std::unique_ptr<RenderTexture>> s_Picture;
-Static<std::unique_ptr<RenderTexture>> s_Screen;
+struct Kept {
+    std::unique_ptr<RenderTexture> picture;  ///< What the cameras draw into, with a depth of its own
+    std::unique_ptr<RenderTexture> screen;   ///< The picture with the interface over it
+};
+Static<Kept> s_Kept;
+Static<Kept> s_Aside;
+Static<bool> s_IsAside;
+Static<std::optional<bool>> s_HasBgra;
 
-Rect WholeScreen() {
-    return Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
+Kept& Current() {
+    return *s_IsAside ? *s_Aside : *s_Kept;
 }
 
-bool IsKept(const std::unique_ptr<RenderTexture>& kept) {
-    return kept && kept->Size() == Graphics::SizeOf(nullptr);
+bool FitsScreen(const std::unique_ptr<RenderTexture>& texture) {
+    return texture && texture->Size() == Graphics::SizeOf(nullptr);
 }
 
-/// Copies these pixels between the screen and what is kept of it.
-void Copy(RenderTexture& kept, const Rect& pixels, bool toScreen) {
+/// That of the window where the device can draw into it: a software renderer then copies the screen to the window as
+/// memory, rather than through a shader that costs several milliseconds of processor time a frame.
+TextureFormat WindowLayout() {
+    if (!s_HasBgra->has_value()) {
+        const GraphicsDevice device = GraphicsDevice::Query();
+        *s_HasBgra = device.extensions.contains("GL_EXT_texture_format_BGRA8888") &&
+                     device.extensions.contains("GL_EXT_texture_storage");
+    }
+    return **s_HasBgra ? TextureFormat::Bgra8 : TextureFormat::Rgba8;
+}
+
+/// False when they had to be made anew.
+bool Fit(Kept& kept) {
+    if (FitsScreen(kept.picture) && FitsScreen(kept.screen)) return true;
+    const Vector2Int size = Graphics::SizeOf(nullptr);
+    kept.picture = std::make_unique<RenderTexture>(size, RenderTextureOptions{.depth = true});
+    kept.picture->m_Name = "Picture";
+    kept.screen = std::make_unique<RenderTexture>(size, RenderTextureOptions{.color = WindowLayout()});
+    kept.screen->m_Name = "Screen";
+    return false;
+}
+
+/// Copies these pixels between two targets; null is the window.
+void Copy(RenderTexture& from, RenderTexture* to, const Rect& pixels) {
     const Vector2Int low = pixels.Min();
     const Vector2Int high = pixels.Max();
-    Graphics::SetTarget(nullptr);  // and no scissor, which would clip the copy
-    kept.BindAsTarget();
-    glBindFramebuffer(toScreen ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, 0);
+    if (to) {
+        to->BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    from.BindForReading();
+    glDisable(GL_SCISSOR_TEST);  // which would clip the copy
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    Graphics::SetTarget(nullptr);
 }
 
-/// From the screen, which keeps it whole when none of its size is kept yet.
-void Keep(std::unique_ptr<RenderTexture>& kept, const Rect& pixels) {
-    const bool isNew = !IsKept(kept);
-    if (isNew) kept = std::make_unique<RenderTexture>(Graphics::SizeOf(nullptr));
-    Copy(*kept, isNew ? WholeScreen() : pixels, false);
+void ClearPicture() {
+    Graphics::SetScreenTarget(Current().picture.get());
+    Graphics::SetTarget(nullptr);
+    Graphics::Clear(Colors::kBlack);
 }
 
 std::vector<Ref<Camera>> CamerasInOrder() {
@@ -58,6 +89,8 @@ std::vector<Ref<Camera>> CamerasInOrder() {
 
 Bitmap RenderEnlarged(int factor) {
     const auto picture = RenderTexture::Temporary(Graphics::SizeOf(nullptr) * factor, {.depth = true});
+    // Drawn as a frame is, so that what it points elsewhere for the while asks for no frame.
+    Redraw::BeginDrawing();
     Graphics::SetTarget(picture.get());
     Graphics::Clear(Colors::kBlack);
     for (Camera* camera : CamerasInOrder()) {
@@ -66,39 +99,64 @@ Bitmap RenderEnlarged(int factor) {
         camera->Render();
         camera->m_Target = nullptr;
     }
+    Redraw::EndDrawing();
     return picture->ReadPixels();
 }
 
 }  // namespace
 
-void RenderCameras() {
-    Graphics::SetTarget(nullptr);
-    Graphics::Clear(Colors::kBlack);
+bool IsScreenKept() {
+    const bool kept = Fit(*s_Kept);
+    Graphics::SetScreenTarget(s_Kept->screen.get());
+    return kept;
+}
+
+void DrawCameras() {
+    Fit(Current());
+    ClearPicture();
     for (Camera* camera : CamerasInOrder()) {
-        if (camera) camera->Render();
+        if (!camera) continue;
+        *s_IsAside ? camera->Render() : camera->RenderKeepingPicture();
     }
-    Keep(*s_Picture, WholeScreen());
 }
 
-bool ShowCameras(const Rect& pixels) {
-    if (!IsKept(*s_Picture)) return false;
-    Copy(**s_Picture, pixels, true);
-    return true;
+bool RunEffectsAgain() {
+    if (!Fit(Current())) {
+        DrawCameras();
+        return true;
+    }
+    ClearPicture();
+    bool drew = false;
+    for (Camera* camera : CamerasInOrder()) {
+        if (!camera || camera->RunEffectsAgain()) continue;
+        if (camera->m_Target && !camera->HasImageEffects()) continue;  // what it drew into still holds its picture
+        camera->RenderKeepingPicture();
+        drew = true;
+    }
+    return drew;
 }
 
-void KeepScreen(const Rect& pixels) {
-    if (!pixels.IsEmpty() || !IsKept(*s_Screen)) Keep(*s_Screen, pixels);
+void ShowCameras(const Rect& pixels) {
+    if (!pixels.IsEmpty()) Copy(*Current().picture, Current().screen.get(), pixels);
 }
 
-bool ShowScreen() {
-    if (!IsKept(*s_Screen)) return false;
-    Copy(**s_Screen, WholeScreen(), true);
-    return true;
+void BeginInterface() {
+    Graphics::SetScreenTarget(Current().screen.get());
 }
 
-void FinishFrame(bool drawn) {
+void Present() {
+    Copy(*s_Kept->screen, nullptr, Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)}));
+}
+
+void DrawAside(bool aside) {
+    *s_IsAside = aside;
+    if (aside) Fit(*s_Aside);
+    Graphics::SetScreenTarget(Current().screen.get());
+}
+
+void FinishFrame(bool shown) {
     RenderLists& lists = RenderLists::Get();
-    if (drawn) {
+    if (shown) {
         for (const RenderLists::Capture& capture : std::exchange(lists.m_Captures, {})) {
             Guarded(
                 [&] { capture.done(capture.factor > 1 ? RenderEnlarged(capture.factor) : Graphics::ReadScreen()); });
@@ -107,7 +165,7 @@ void FinishFrame(bool drawn) {
     if (std::erase_if(lists.m_DebugLines, [](const RenderLists::DebugLine& line) { return line.until <= Time::Now(); }))
         RequestRedraw();
     // Only drawing uses the pool, so only a drawn frame can tell what it no longer needs.
-    if (drawn) RenderTexture::TrimPool(kPoolIdleFrames);
+    if (shown) RenderTexture::TrimPool(kPoolIdleFrames);
 }
 
 }  // namespace Kiln::RenderSystem

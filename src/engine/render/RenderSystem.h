@@ -2,20 +2,30 @@
 
 #include "engine/core/Rect.h"
 
-/// The renderer's steps in the frame loop.
+/// The renderer's steps in the frame loop. The frame is drawn into two textures of the screen's size, which it keeps
+/// from frame to frame: the cameras draw into the picture, and the interface draws into the screen over a copy of it.
+/// Showing a frame copies the screen to the window, whose own picture is undefined after a swap.
 namespace Kiln::RenderSystem {
 
-/// Draws every enabled camera, by depth, and keeps the finished picture. The screen is black where none covers it.
-void RenderCameras();
-/// Puts the picture that the cameras drew last back on these pixels of the screen, as it was before anything covered
-/// it. False, with nothing drawn, when none of the screen's size is kept.
-bool ShowCameras(const Rect& pixels);
-/// As a frame is shown: keeps these pixels of the screen, which are all that it drew anew since the last one kept.
-void KeepScreen(const Rect& pixels);
-/// Puts the screen that was kept back, for a frame that draws only a part of it. False, with nothing drawn, when none
-/// of its size is kept.
-bool ShowScreen();
-/// After the end-of-frame callbacks: delivers screen captures from a drawn frame, and drops what has expired.
-void FinishFrame(bool drawn);
+/// Whether the picture and the screen hold what the last frame showed at the screen's present size. When they do not,
+/// they are made anew at that size, and the frame has to draw the whole of both.
+bool IsScreenKept();
+/// Draws every enabled camera, by depth, into the picture, and keeps each one's picture from before its image effects.
+/// The picture is black where no camera covers it.
+void DrawCameras();
+/// Runs the image effects again over the pictures that the cameras kept from before them, into the picture; a camera
+/// that kept none that fits, or that draws straight into it, is drawn afresh. False when none was.
+bool RunEffectsAgain();
+/// Copies these pixels of the picture onto the screen, for the interface to be drawn over.
+void ShowCameras(const Rect& pixels);
+/// Directs drawing for the screen into the screen, for the interface.
+void BeginInterface();
+/// Copies the screen to the window, for the swap that shows it.
+void Present();
+/// For a frame that is drawn only to be compared: while on, the frame is drawn into textures of its own and the
+/// cameras keep nothing, so what is kept stays as it was shown.
+void DrawAside(bool aside);
+/// After the end-of-frame callbacks: delivers screen captures from a shown frame, and drops what has expired.
+void FinishFrame(bool shown);
 
 }  // namespace Kiln::RenderSystem

@@ -20,13 +20,6 @@ struct Pooled {
 };
 Static<std::vector<Pooled>> s_Pool;
 
-RenderTextureOptions Supported(RenderTextureOptions options) {
-    GLint most = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    options.samples = Clamp(options.samples, 1, most);
-    return options;
-}
-
 GlObject AttachSampled(GLenum attachment, GLenum format, Vector2Int size, int samples) {
     GlObject buffer{GlObject::Kind::Renderbuffer};
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -45,8 +38,15 @@ void ResolveBuffer(GLuint from, GLuint to, Vector2Int size, GLbitfield buffer) {
 
 }  // namespace
 
+RenderTextureOptions RenderTexture::Supported(RenderTextureOptions options) {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    options.samples = Clamp(options.samples, 1, most);
+    return options;
+}
+
 RenderTexture::RenderTexture(Vector2Int size, const RenderTextureOptions& options)
-    : Texture(size), m_TargetOptions(Supported(options)) {
+    : Texture(size, TextureOptions{.format = options.color}), m_TargetOptions(Supported(options)) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlName(), 0);
     if (options.depth) {
@@ -79,6 +79,10 @@ void RenderTexture::TrimPool(int idleFrames) {
 
 void RenderTexture::BindAsTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_SampledFramebuffer != 0 ? m_SampledFramebuffer : m_Framebuffer);
+}
+
+void RenderTexture::BindForReading() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
 }
 
 void RenderTexture::Resolve() {

@@ -4,6 +4,8 @@
 #include <bit>
 
 #include <GLES3/gl3.h>
+// After the core header, which it builds on.
+#include <GLES2/gl2ext.h>
 
 #include "engine/core/Redraw.h"
 #include "engine/platform/Bitmap.h"
@@ -21,6 +23,7 @@ GlFormat ToGl(TextureFormat format) {
     switch (format) {
         case TextureFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
         case TextureFormat::Depth24: return {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
+        case TextureFormat::Bgra8: return {GL_BGRA8_EXT, GL_BGRA_EXT, GL_UNSIGNED_BYTE};
         case TextureFormat::Rgba8: break;
     }
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};

@@ -9,7 +9,8 @@ namespace Kiln {
 
 struct Bitmap;
 
-enum class TextureFormat { Rgba8, R8, Depth24 };
+/// `Bgra8` needs the device's BGRA extensions; it is only drawn into and copied.
+enum class TextureFormat { Rgba8, R8, Depth24, Bgra8 };
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Clamp, Repeat };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
@@ -57,6 +58,8 @@ public:
     /// changes how it is drawn (through a camera's events, say). Everything else changes only what the picture is
     /// covered with, which costs no redraw of the cameras.
     virtual bool ShowsInPicture() const { return false; }
+    /// For one that shows in the picture, what its being enabled or disabled needs drawn again.
+    virtual Redraw::Need NeedWhenSwitched() const { return Redraw::Need::Scene; }
 
 private:
     friend class Kiln::Transform;

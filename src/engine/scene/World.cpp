@@ -143,7 +143,7 @@ void World::Reconcile(Component& component) {
 }
 
 void World::Enable(Component& component) {
-    if (component.ShowsInPicture()) RequestRedraw();
+    if (component.ShowsInPicture()) Redraw::Request(component.NeedWhenSwitched());
     component.m_Running = true;
     if (!component.m_HadFirstFrame) m_AwaitingFirstFrame.emplace_back(component);
     for (PhaseList* list : {&m_Updates, &m_LateUpdates, &m_FrameEnds}) {
@@ -155,7 +155,7 @@ void World::Enable(Component& component) {
 }
 
 void World::Disable(Component& component) {
-    if (component.ShowsInPicture()) RequestRedraw();
+    if (component.ShowsInPicture()) Redraw::Request(component.NeedWhenSwitched());
     component.m_Running = false;
     Guarded([&] { component.OnDisable(); });
 }

@@ -14,10 +14,10 @@ public:
     /// Mobile reads only the nearest slice.
     enum class Quality { Mobile, Standard };
 
-    Kiln::Watched<std::shared_ptr<Kiln::Texture>> m_LutTexture;
+    Kiln::EffectParameter<std::shared_ptr<Kiln::Texture>> m_LutTexture;
     /// From 0, fully graded, to 1, not graded.
-    Kiln::Watched<float> m_BlendAmount = 0;
-    Kiln::Watched<Quality> m_Quality = Quality::Standard;
+    Kiln::EffectParameter<float> m_BlendAmount = 0;
+    Kiln::EffectParameter<Quality> m_Quality = Quality::Standard;
 
 private:
     void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,

@@ -78,7 +78,7 @@ void HBAO::ApplyPreset(Preset preset) {
 }
 
 void HBAO::SetRenderThisFrameHBAO(bool render) {
-    if (render && !_renderThisFrameHBAO) RequestRedraw();
+    if (render && !_renderThisFrameHBAO) Redraw::Request(Redraw::Need::Effects);
     _renderThisFrameHBAO = render;
 }
 
@@ -131,6 +131,7 @@ bool HBAO::NeedsDepth(Vector2Int size) const {
 void HBAO::CreateMaterial() {
     if (_hbaoMaterial) return;
     _hbaoMaterial = std::make_shared<Kiln::Material>(hbaoShader);
+    _hbaoMaterial->m_ChangeNeeds = Redraw::Need::Effects;
     _hbaoCamera = GetComponent<Camera>();
     UpdateMaterialProperties();
 }

@@ -100,17 +100,17 @@ public:
     void Process(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination) override;
     bool NeedsDepth(Kiln::Vector2Int size) const override;
 
-    // Watched: a change asks for the next frame, which applies it.
-    Kiln::Watched<std::shared_ptr<Kiln::Shader>> hbaoShader;
-    Kiln::Watched<Presets> m_Presets;
-    Kiln::Watched<GeneralSettings> m_GeneralSettings;
-    Kiln::Watched<AOSettings> m_AOSettings;
-    Kiln::Watched<ColorBleedingSettings> m_ColorBleedingSettings;
-    Kiln::Watched<BlurSettings> m_BlurSettings;
+    // A change asks for the effects to run again in the next frame, which applies it.
+    Kiln::EffectParameter<std::shared_ptr<Kiln::Shader>> hbaoShader;
+    Kiln::EffectParameter<Presets> m_Presets;
+    Kiln::EffectParameter<GeneralSettings> m_GeneralSettings;
+    Kiln::EffectParameter<AOSettings> m_AOSettings;
+    Kiln::EffectParameter<ColorBleedingSettings> m_ColorBleedingSettings;
+    Kiln::EffectParameter<BlurSettings> m_BlurSettings;
     /// Leaves the picture as it is.
-    Kiln::Watched<bool> _EnableBlitOnly = false;
+    Kiln::EffectParameter<bool> _EnableBlitOnly = false;
     /// Blurs at the occlusion's size rather than the picture's.
-    Kiln::Watched<bool> _blurAtSownSampleSize = true;
+    Kiln::EffectParameter<bool> _blurAtSownSampleSize = true;
 
 private:
     /// The settings that the material and the noise depend on.

@@ -7,7 +7,10 @@
 
 bool ShaderEffect::CheckSupport(const std::shared_ptr<Kiln::Shader>& shader,
                                 std::shared_ptr<Kiln::Material>& material) {
-    if (!material && shader && shader->IsSupported()) material = std::make_shared<Kiln::Material>(shader);
+    if (!material && shader && shader->IsSupported()) {
+        material = std::make_shared<Kiln::Material>(shader);
+        material->m_ChangeNeeds = Kiln::Redraw::Need::Effects;  // only the effect reads it
+    }
     if (!material && IsEnabled()) {
         Kiln::Log::Warning("{}: Switched off, because this device cannot run its shader", TypeName());
         SetEnabled(false);

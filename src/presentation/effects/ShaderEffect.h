@@ -36,7 +36,7 @@ public:
     /// Null until the resources have been checked.
     const Kiln::Material* Material() const { return m_Material.get(); }
 
-    Kiln::Watched<std::shared_ptr<Kiln::Shader>> m_Shader;
+    Kiln::EffectParameter<std::shared_ptr<Kiln::Shader>> m_Shader;
 
 private:
     void Render(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination) final {

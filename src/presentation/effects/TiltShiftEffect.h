@@ -10,14 +10,14 @@ public:
     using Mode = TarvanicStudios::Features::ApplicationSettings::eTiltShiftMode;
     enum class Quality { Preview, Normal, High };
 
-    Kiln::Watched<Mode> m_Mode = Mode::TiltShiftMode;
-    Kiln::Watched<Quality> m_Quality = Quality::Normal;
+    Kiln::EffectParameter<Mode> m_Mode = Mode::TiltShiftMode;
+    Kiln::EffectParameter<Quality> m_Quality = Quality::Normal;
     /// The larger it is, the less stays sharp.
-    Kiln::Watched<float> m_BlurArea = 1;
+    Kiln::EffectParameter<float> m_BlurArea = 1;
     /// Scales with the picture, so that an enlarged capture looks like the screen.
-    Kiln::Watched<float> m_MaxBlurSize = 5;
+    Kiln::EffectParameter<float> m_MaxBlurSize = 5;
     /// The blur is computed at the picture's size halved this many times.
-    Kiln::Watched<int> m_Downsample = 0;
+    Kiln::EffectParameter<int> m_Downsample = 0;
 
 private:
     void Draw(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination,

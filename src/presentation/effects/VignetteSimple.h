@@ -11,9 +11,9 @@ public:
     bool CheckResources() override { return CheckSupport(vignetteShader, m_VignetteMaterial); }
 
     /// From 0 to below 1.
-    Kiln::Watched<float> intensity = 0.036F;
-    Kiln::Watched<bool> vignetteIsBlack = true;
-    Kiln::Watched<std::shared_ptr<Kiln::Shader>> vignetteShader;
+    Kiln::EffectParameter<float> intensity = 0.036F;
+    Kiln::EffectParameter<bool> vignetteIsBlack = true;
+    Kiln::EffectParameter<std::shared_ptr<Kiln::Shader>> vignetteShader;
 
 private:
     void Render(const std::shared_ptr<Kiln::RenderTexture>& source, Kiln::RenderTexture* destination) override;

@@ -31,7 +31,7 @@ Kiln::Routine ProfilerControllerHBAO::ProfilerHBAO() {
     co_await Kiln::NextFrame{};
 
     while (m_TotalFrames < m_ProfilerForNumFrames) {
-        if (Kiln::Redraw::LastFrameDrawn()) {
+        if (Kiln::Redraw::CamerasDrewLastFrame()) {
             m_TotalTime += static_cast<float>(Kiln::Redraw::LastDrawSeconds());
             ++m_TotalFrames;
         }

@@ -28,7 +28,7 @@ void ProfilerControllerPhotostudio::ProfilePhotostudioWhilstStatic() {
     if (settings.User_InteractionQuality != eInteractionQuality::Auto) return;
     // Until a whole round of samples is taken, the view at rest is drawn for them; after that it may rest.
     if (m_SamplesSinceReset < m_SampleHistoryRingBuffer.size()) Kiln::RequestRedraw();
-    if (!Kiln::Redraw::LastFrameDrawn()) return;
+    if (!Kiln::Redraw::CamerasDrewLastFrame()) return;
     if (std::exchange(m_IgnoreFirstFrame, false) || m_SampleHistoryRingBuffer.empty()) return;
 
     ++m_SamplesSinceReset;

@@ -39,7 +39,7 @@ void ProfilerControllerPhotostudioEffects::ViewPointChanging() {
     Kiln::Log::Info("ViewPointChanging");
     const auto& settings = CustomSettings::Settings();
     if (settings.User_InteractionQuality != Quality::Auto || m_LastInteractionQuality == Quality::Off) return;
-    if (!Kiln::Redraw::LastFrameDrawn()) return;
+    if (!Kiln::Redraw::CamerasDrewLastFrame()) return;
     if (settings.MaxEffectProfilerSamples < m_ProfilerSampleCount || std::exchange(m_FirstFrame, false)) return;
 
     m_DeltaFrameTimes.push_back(Sample());

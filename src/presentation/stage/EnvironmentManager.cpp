@@ -60,7 +60,7 @@ void EnvironmentManager::SetEnvironmentByIndex() {
     if (m_LastEnvironmentIndex != Settings().CurrentEnvironmentIndex && m_CurrentCubemapObject) {
         SetEnvironmentCubemap(m_SourceCubemap);
         // The shaders' copy from the last frame too.
-        Kiln::RenderSettings::Get().globals.Modify([](Kiln::Uniforms& globals) { globals.erase("_Environment"); });
+        Kiln::RenderSettings::Get().globals.erase("_Environment");
         m_CurrentCubemapObject.reset();
     }
     m_LastEnvironmentIndex = Settings().CurrentEnvironmentIndex;

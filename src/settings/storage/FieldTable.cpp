@@ -18,7 +18,7 @@ int EnumField::Get() const {
 void EnumField::Set(int value) const {
     if (value == Get()) return;
     std::memcpy(address, &value, sizeof value);
-    Kiln::RequestRedraw();  // what it sets may be on screen
+    if (need) Kiln::Redraw::Request(*need);
 }
 
 std::string EnumField::Name() const {

@@ -18,6 +18,9 @@ namespace TarvanicStudios::Features::ApplicationSettings {
 struct EnumField {
     void* address;
     std::span<const std::string_view> names;  ///< Each at the position of its value.
+    /// What the cameras' picture needs when it changes: nothing for a value that it does not show, which the
+    /// interface that shows the value draws by itself.
+    std::optional<Kiln::Redraw::Need> need;
 
     int Get() const;
     void Set(int value) const;
@@ -53,17 +56,19 @@ struct FieldInfo {
 template <class T>
 FieldValue BindField(T& field);
 
-/// Binds the watched value itself: whoever writes through it asks for the redraw.
-template <class T>
-FieldValue BindField(Kiln::Watched<T>& field) {
-    return BindField(field.Unwatched());
+/// Binds the watched value itself: whoever writes through it asks for the redraw, which an enumeration does itself.
+template <class T, Kiln::Redraw::Need kNeed>
+FieldValue BindField(Kiln::Watched<T, kNeed>& field) {
+    FieldValue value = BindField(field.Unwatched());
+    if (auto* choice = std::get_if<EnumField>(&value)) choice->need = kNeed;
+    return value;
 }
 
 template <class T>
 FieldValue BindField(T& field) {
     if constexpr (std::is_enum_v<T>) {
         static_assert(sizeof(T) == sizeof(int));
-        return EnumField{&field, Core::EnumNames<T>()};
+        return EnumField{&field, Core::EnumNames<T>(), std::nullopt};
     } else if constexpr (std::is_constructible_v<FieldValue, std::in_place_type_t<T*>, T*>) {
         return FieldValue(std::in_place_type<T*>, &field);
     } else {
@@ -86,14 +91,31 @@ struct Record {
     template <class T>
         requires requires { T::Fields(); }
     Record(T& target) : name(T::kTypeName), fields(T::Fields()), object(&target) {}
-    Record(std::string_view typeName, std::span<const FieldInfo> table, void* target)
-        : name(typeName), fields(table), object(target) {}
+    Record(std::string_view typeName, std::span<const FieldInfo> table, void* target,
+           std::optional<Kiln::Redraw::Need> need = std::nullopt)
+        : name(typeName), fields(table), object(target), need(need) {}
 
-    FieldValue ValueOf(const FieldInfo& field) const { return field.bind(object); }
+    FieldValue ValueOf(const FieldInfo& field) const {
+        FieldValue value = field.bind(object);
+        if (auto* choice = std::get_if<EnumField>(&value); choice && !choice->need) choice->need = need;
+        return value;
+    }
 
     std::string_view name;
     std::span<const FieldInfo> fields;  ///< In declaration order.
     void* object;
+    /// For the parts of a watched value, what a change to one needs drawn again.
+    std::optional<Kiln::Redraw::Need> need;
 };
+
+/// What a change to the field needs drawn again, if it is watched.
+template <class T>
+std::optional<Kiln::Redraw::Need> NeedOf(const T& /*field*/) {
+    return std::nullopt;
+}
+template <class T, Kiln::Redraw::Need kNeed>
+std::optional<Kiln::Redraw::Need> NeedOf(const Kiln::Watched<T, kNeed>& /*field*/) {
+    return kNeed;
+}
 
 }  // namespace TarvanicStudios::Features::ApplicationSettings

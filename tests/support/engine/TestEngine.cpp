@@ -56,9 +56,8 @@ void TestEngine::Report(const SkippedFrameCheck::Mismatch& mismatch) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = fmt::format("{}.{}.frame{}", test->test_suite_name(), test->name(), mismatch.frame);
     std::ranges::replace(name, '/', '_');
-    ADD_FAILURE() << "Frame " << mismatch.frame << " was not drawn, or drawn as if nothing had changed, but it "
-                  << "differs from the last drawn one by up to " << mismatch.largestDifference
-                  << " in a channel: a change asked for no frame. Pictures: " << name << ".{drawn,fresh}.png";
+    ADD_FAILURE() << "Frame " << mismatch.frame << " differs from one drawn afresh by up to "
+                  << mismatch.largestDifference << " in a channel. Pictures: " << name << ".{drawn,fresh}.png";
     const bool diskWasFull = std::exchange(m_Platform.m_DiskIsFull, false);
     static_cast<void>(
         Files::Write(std::filesystem::absolute(name + ".drawn.png"), ImageCodec::EncodePng(mismatch.lastDrawn)));

@@ -21,8 +21,10 @@ using Tarvanic::Orivale::Interaction::CameraController;
         #member, TypeNameOf<Kiln::Unwatched<decltype(Class::member)>>() __VA_OPT__(, ) __VA_ARGS__)
 #define NESTED(Class, member, type, table)                                                                        \
     FieldInfo {                                                                                                   \
-        .name = #member, .typeName = type, .bind = [](void*) { return FieldValue{}; },                            \
-        .open = [](void* object) { return Record{type, table, &Unwatched(static_cast<Class*>(object)->member)}; } \
+        .name = #member, .typeName = type, .bind = [](void*) { return FieldValue{}; }, .open = [](void* object) { \
+            auto& field = static_cast<Class*>(object)->member;                                                    \
+            return Record{type, table, &Unwatched(field), ApplicationSettings::NeedOf(field)};                    \
+        }                                                                                                         \
     }
 
 template <class T>
@@ -39,8 +41,8 @@ template <class T>
 T& Unwatched(T& field) {
     return field;
 }
-template <class T>
-T& Unwatched(Kiln::Watched<T>& field) {
+template <class T, Kiln::Redraw::Need kNeed>
+T& Unwatched(Kiln::Watched<T, kNeed>& field) {
     return field.Unwatched();
 }
 

@@ -233,7 +233,7 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_ENTER: Input::SetMouseInside(true); break;
                 case SDL_WINDOWEVENT_LEAVE: Input::SetMouseInside(false); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReleaseAll(); break;
-                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_EXPOSED: Redraw::RequestShowing(); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RequestRedraw(); break;
                 default: break;
             }

@@ -48,7 +48,7 @@ const std::shared_ptr<Texture>& Darkness() {
 }
 
 void SetGlobal(const char* name, UniformValue value) {
-    RenderSettings::Get().globals.Modify([&](Uniforms& globals) { globals[name] = std::move(value); });
+    RenderSettings::Get().globals.insert_or_assign(name, std::move(value));
 }
 
 /// True when all eight corners lie beyond one side of the view.
@@ -72,8 +72,7 @@ void CameraPass::Run() {
     const Rect pixels = m_Camera.PixelRect();
     if (pixels.IsEmpty()) return;
 
-    std::vector<ImageEffect*> effects = m_Camera.Object().GetComponents<ImageEffect>();
-    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsActiveAndEnabled(); });
+    const std::vector<ImageEffect*> effects = Effects();
     const bool clears =
         m_Camera.m_ClearMode == Camera::ClearMode::Sky || m_Camera.m_ClearMode == Camera::ClearMode::SolidColor;
     const bool draft = !target && clears && IsDraft();
@@ -82,8 +81,7 @@ void CameraPass::Run() {
                                            : 1;
     // The screen has no samples of its own, and effects need the picture as a texture.
     const bool indirect = !effects.empty() || (!target && samples > 1);
-    const auto picture =
-        indirect ? RenderTexture::Temporary(pixels.Size(), {.depth = true, .samples = samples}) : target;
+    const auto picture = indirect ? PictureFor(effects, pixels.Size(), samples) : target;
 
     SetLightValues();
     SetViewValues();
@@ -95,6 +93,38 @@ void CameraPass::Run() {
     if (picture) picture->Resolve();
     if (indirect) ApplyEffects(picture, effects);
     Guarded([&] { m_Camera.Rendered(); });
+}
+
+bool CameraPass::RunEffectsAgain() {
+    const std::vector<ImageEffect*> effects = Effects();
+    const std::shared_ptr<RenderTexture>& kept = m_Camera.m_PictureBeforeEffects;
+    if (effects.empty() || !kept) return false;
+    Guarded([&] { m_Camera.PreRender(); });  // which may point the camera at a target of its own
+    if (kept->Size() != Vector2Int{m_Camera.PixelRect().Size()}) return false;
+    SetViewValues();
+    ApplyEffects(kept, effects);
+    Guarded([&] { m_Camera.Rendered(); });
+    return true;
+}
+
+std::vector<ImageEffect*> CameraPass::Effects() const {
+    std::vector<ImageEffect*> effects = m_Camera.Object().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsActiveAndEnabled(); });
+    return effects;
+}
+
+std::shared_ptr<RenderTexture> CameraPass::PictureFor(const std::vector<ImageEffect*>& effects, Vector2Int size,
+                                                      int samples) {
+    const RenderTextureOptions options = RenderTexture::Supported({.depth = true, .samples = samples});
+    if (m_Keeping == Keeping::Nothing) return RenderTexture::Temporary(size, options);
+    std::shared_ptr<RenderTexture>& kept = m_Camera.m_PictureBeforeEffects;
+    if (effects.empty()) {
+        kept.reset();
+        return RenderTexture::Temporary(size, options);
+    }
+    if (!kept || kept->Size() != size || kept->TargetOptions() != options)
+        kept = RenderTexture::Temporary(size, options);
+    return kept;
 }
 
 // Without a GPU, multisampling and fine shading more than double the cost of a frame, and in motion nobody misses them.
@@ -210,7 +240,7 @@ void CameraPass::ApplyEffects(std::shared_ptr<RenderTexture> picture, const std:
         picture = next;
     }
     if (picture) Graphics::Blit(picture, target, m_Camera.PixelRect());
-    RenderSettings::Get().globals.Modify([](Uniforms& globals) { globals.erase("_CameraDepthTexture"); });
+    RenderSettings::Get().globals.erase("_CameraDepthTexture");
 }
 
 }  // namespace Kiln

@@ -16,9 +16,16 @@ class RenderTexture;
 /// One render of one camera: shadows, background, meshes, lines, image effects.
 class CameraPass {
 public:
-    explicit CameraPass(Camera& camera) : m_Camera(camera) {}
+    /// Whether the render keeps the camera's picture from before its image effects, with its depth, for the frames
+    /// after it: the frame loop's renders do, so that a change to an effect alone runs the effects again over it.
+    enum class Keeping { Nothing, PictureBeforeEffects };
+
+    explicit CameraPass(Camera& camera, Keeping keeping = Keeping::Nothing) : m_Camera(camera), m_Keeping(keeping) {}
 
     void Run();
+    /// Runs the camera's image effects again over the picture kept from before them, into its target, as the last
+    /// render did. False, with the target as it was, when it kept none of its size.
+    bool RunEffectsAgain();
 
 private:
     bool IsDraft() const;
@@ -28,9 +35,13 @@ private:
     void DrawBackground();
     void DrawMeshes(bool draft);
     void DrawDebugLines() const;
+    std::vector<ImageEffect*> Effects() const;
+    /// Where the scene is drawn for the effects: the picture kept from the last render where it still fits.
+    std::shared_ptr<RenderTexture> PictureFor(const std::vector<ImageEffect*>& effects, Vector2Int size, int samples);
     void ApplyEffects(std::shared_ptr<RenderTexture> picture, const std::vector<ImageEffect*>& effects);
 
     Camera& m_Camera;
+    Keeping m_Keeping;
     std::vector<MeshRenderer*> m_Renderers;
     Matrix4 m_WorldToClip;
 };
