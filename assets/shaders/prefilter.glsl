@@ -1,6 +1,5 @@
 // Fills one level of an environment's cubemap from its sharp picture. Pass 0 gives what a surface of _Roughness
-// mirrors, pass 1 the light that a matte surface gathers from the half of the world that it faces, and pass 2 draws
-// level _Roughness of a smaller one up to this size.
+// mirrors, pass 1 the light that a matte surface gathers from the half of the world that it faces.
 #include "fullscreen.glsl"
 
 #ifdef FRAGMENT
@@ -22,9 +21,6 @@ float LevelFor(float probability) {
 
 void main() {
     vec3 n = normalize(mat3(_Face) * vec3(uv * 2.0 - 1.0, 1.0));
-#if PASS == 2
-    result = textureLod(_Source, n, _Roughness);
-#else
 #if PASS == 0
     if (_Roughness < 0.01) {
         result = textureLod(_Source, n, 0.0);
@@ -60,6 +56,5 @@ void main() {
         total += weight;
     }
     result = vec4(EncodeRadiance(sum / max(total, 1e-4)), 1.0);
-#endif
 }
 #endif

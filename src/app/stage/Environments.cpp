@@ -5,38 +5,33 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/pipeline/ImageLighting.h"
+#include "presentation/stage/EnvironmentManager.h"
 
 namespace Orivale::App {
 namespace {
 
 using namespace Kiln;
 
-// The rougher levels are filtered from a picture of this size, which lighting.glsl relies on.
-constexpr int kSourceSize = 256;
+constexpr int kFaceSize = 256;  // lighting.glsl relies on the levels that this gives
 // The backdrop's texels, a little under two pixels of a 1280x800 picture at the studio's field of view of 50 degrees:
 // as sharp as the screen.
-constexpr int kFaceSize = 896;
+constexpr int kBackdropSize = 896;
 
-/// Paints the environment as it is seen, sharp, into one level of a cubemap.
-void Paint(int index, Texture& cubemap, int level) {
-    const int side = std::max(cubemap.Width() >> level, 1);
-    const auto scratch = RenderTexture::Temporary(Vector2Int{side});
+/// The environment as it is seen, sharp.
+std::shared_ptr<Texture> PaintPicture(int index, int faceSize, bool mipmaps) {
+    const auto picture = std::make_shared<Texture>(
+        Vector2Int{faceSize}, TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = mipmaps, .cube = true});
+    picture->m_Name = kEnvironmentNames.at(index);
+    const auto scratch = RenderTexture::Temporary(picture->Size());
     const Material painter{Shader::Load("environments")};
     for (int face = 0; face < 6; ++face) {
         Graphics::SetTarget(scratch.get());
         const Program& program = painter.Apply(index);
         program.Set("_Face", Texture::FaceAxes(face));
-        program.Set("_Blur", 2.6F / static_cast<float>(side));  // well over a texel, so that nothing looks blocky
+        program.Set("_Blur", 2.6F / static_cast<float>(faceSize));  // well over a texel, so that nothing looks blocky
         Graphics::DrawFullScreen();
-        cubemap.CopyTargetToFace(face, level);
+        picture->CopyTargetToFace(face, 0);
     }
-}
-
-std::shared_ptr<Texture> PaintPicture(int index, int faceSize, bool mipmaps) {
-    const auto picture = std::make_shared<Texture>(
-        Vector2Int{faceSize}, TextureOptions{.filter = TextureFilter::Trilinear, .mipmaps = mipmaps, .cube = true});
-    picture->m_Name = kEnvironmentNames.at(index);
-    Paint(index, *picture, 0);
     if (mipmaps) picture->GenerateMipmaps();
     return picture;
 }
@@ -47,11 +42,12 @@ void RegisterEnvironments() {
     for (int index = 0; index < std::ssize(kEnvironmentNames); ++index) {
         for (const std::string folder : {"Environments_HD/", "Environments_SD/", "Environments_SDC/"}) {
             TextureLibrary::Register(folder + kEnvironmentNames[index], [index] {
-                const auto lit = ImageLighting::Prefilter(PaintPicture(index, kSourceSize, true), kFaceSize);
-                Paint(index, *lit, 0);  // the sharp level, painted at its own size rather than filtered up
-                return lit;
+                return ImageLighting::Prefilter(PaintPicture(index, kFaceSize, true));
             });
         }
+        // One level: the blurred backdrop is drawn from the lit cubemap's levels.
+        TextureLibrary::Register(std::string{EnvironmentManager::kBackdropFolder} + kEnvironmentNames[index],
+                                 [index] { return PaintPicture(index, kBackdropSize, false); });
     }
 }
 

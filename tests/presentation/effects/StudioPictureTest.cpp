@@ -204,7 +204,8 @@ TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
 
     // A texel of the backdrop, where it is widest at the middle of a face, against a pixel at the middle of a
     // 1280x800 picture.
-    const float texel = 2 / static_cast<float>(RenderSettings::Get().environment->Width());
+    const auto backdrop = RenderSettings::Get().sky->Get<std::shared_ptr<Texture>>("_Backdrop");
+    const float texel = 2 / static_cast<float>(backdrop->Width());
     const float pixel = 2 * std::tan(glm::radians(Camera::Main()->m_FieldOfView.Get()) / 2) / 800;
     std::printf("a texel of the sky is %.2f pixels of a 1280x800 picture\n", texel / pixel);
     EXPECT_LE(texel, pixel * 2);

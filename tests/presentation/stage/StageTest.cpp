@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "presentation/stage/CameraPostRender.h"
 #include "presentation/stage/DynamicGroundMesh.h"
@@ -53,6 +54,32 @@ TEST_F(Stage, EveryFinishAndEveryEnvironmentLooksDifferent) {
         finishes.insert(Look());
     }
     EXPECT_EQ(finishes.size(), 5U);
+}
+
+// The sky as sharp as the screen is a large picture: it is held while the sky is shown, and only then.
+TEST_F(Stage, TheSharpSkyIsHeldOnlyWhileItIsShown) {
+    auto& environment = Find<EnvironmentManager>();
+    const auto backdrop = [] { return RenderSettings::Get().sky->Get<std::shared_ptr<Texture>>("_Backdrop"); };
+    EXPECT_EQ(backdrop(), RenderSettings::Get().environment.Get());
+
+    environment.SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
+    std::weak_ptr<Texture> sharp = backdrop();
+    ASSERT_FALSE(sharp.expired());
+    EXPECT_GT(sharp.lock()->Width(), RenderSettings::Get().environment->Width());
+    EXPECT_EQ(sharp.lock()->MipCount(), 1);
+    Skip();
+    environment.SetValidateEnviornmentIndex(Settings().CurrentEnvironmentIndex);  // an undo keeps the one shown
+    EXPECT_EQ(backdrop(), sharp.lock());
+    environment.SetValidateEnviornmentIndex(Settings().CurrentEnvironmentIndex + 1);
+    EXPECT_TRUE(sharp.expired());
+    sharp = backdrop();
+    EXPECT_EQ(sharp.lock()->m_Name, RenderSettings::Get().environment->m_Name);
+
+    Skip();
+    environment.SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Grid);
+    Skip();
+    EXPECT_TRUE(sharp.expired());
+    EXPECT_EQ(backdrop(), RenderSettings::Get().environment.Get());
 }
 
 /// The mean difference of two pictures of the same points, in steps of 255.

@@ -48,29 +48,17 @@ void DrawLevel(Texture& cubemap, int level, Material& filter, int pass) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture, int size) {
-    const int width = picture->Width();
-    const auto lit = LitCubemap(width, picture->m_Name);
+std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture) {
+    const auto lit = LitCubemap(picture->Width(), picture->m_Name);
     Material filter{Shader::Load("prefilter")};
     filter.Set("_Source", picture);
-    filter.Set("_SourceSize", static_cast<float>(width));
+    filter.Set("_SourceSize", static_cast<float>(picture->Width()));
     for (int level = 0; level < lit->MipCount(); ++level) {
         const bool rough = level < kRoughLevels;
         filter.Set("_Roughness", rough ? static_cast<float>(level) / (kRoughLevels - 1) : 1.0F);
         DrawLevel(*lit, level, filter, rough ? 0 : 1);
     }
-    if (size == width) return lit;
-
-    // Filtering at the larger size would cost many times as much and show nothing more: the rough levels are soft.
-    // So each one is drawn up from its match in the picture's size, where a level means the same roughness.
-    const auto large = LitCubemap(size, picture->m_Name);
-    Material copy{Shader::Load("prefilter")};
-    copy.Set("_Source", lit);
-    for (int level = 1; level < large->MipCount(); ++level) {
-        copy.Set("_Roughness", static_cast<float>(std::min(level, lit->MipCount() - 1)));  // the level, in this pass
-        DrawLevel(*large, level, copy, 2);
-    }
-    return large;
+    return lit;
 }
 
 Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight) {

@@ -7,11 +7,10 @@
 /// Light from pictures of the surroundings, for finishes that mirror them.
 namespace Kiln::ImageLighting {
 
-/// The levels of a lit environment, `size` texels wide, from its sharp picture, whose faces are 256 texels wide and
-/// whose mips are filled: levels 0 to 5 hold what surfaces of roughness 0, 0.2 ... 1 mirror, and the smaller ones the
-/// light that a matte surface gathers. Shaders rely on this order. A larger size leaves level 0 empty, for the caller
-/// to paint as sharp as its size allows.
-std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture, int size);
+/// The levels of a lit environment from its sharp picture, whose faces are 256 texels wide and whose mips are
+/// filled: levels 0 to 5 hold what surfaces of roughness 0, 0.2 ... 1 mirror, and the smaller ones the light that a
+/// matte surface gathers. Shaders rely on this order.
+std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture);
 
 /// How a lit environment tints and dims a light that shines along `-toLight`, as a factor of its colour. Remembers the
 /// last answer.
