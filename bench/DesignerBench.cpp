@@ -88,13 +88,6 @@ private:
     GLuint m_Program = glCreateProgram();
 };
 
-double MillisecondsToFinish(auto&& draw) {
-    return Milliseconds([&] {
-        draw();
-        glFinish();
-    });
-}
-
 /// Target: a ratio of 2 or less. The bare draw counts in whichever of two forms is faster, and all are drawn in turn
 /// so that they meet the same noise.
 void OrbitingFrame(benchmark::State& state) {

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "Setups.h"
@@ -26,10 +25,7 @@ std::shared_ptr<int> CountCameraRenders() {
 /// Plays one frame as the program would, and adds what it took to `times` if it was drawn.
 void PlayTimed(TestApp& app, std::vector<double>& times) {
     const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
-    const double took = Milliseconds([&] {
-        app.Play();
-        glFinish();
-    });
+    const double took = MillisecondsToFinish([&] { app.Play(); });
     if (Kiln::Redraw::DrawnFrameCount() != drawn) times.push_back(took);
 }
 
@@ -41,10 +37,7 @@ double InterfaceAloneMilliseconds(TestApp& app) {
     app.Step();
     std::vector<double> frames;
     for (int i = 0; i < 20; ++i) {
-        frames.push_back(Milliseconds([&] {
-            app.Step();
-            glFinish();
-        }));
+        frames.push_back(MillisecondsToFinish([&] { app.Step(); }));
     }
     for (Kiln::Camera* camera : cameras) camera->SetEnabled(true);
     app.Step();

@@ -3,7 +3,6 @@
 #include <random>
 #include <thread>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -185,10 +184,7 @@ void ClickToScreen(benchmark::State& state, Click click) {
     app.WaitForCamera();
     std::vector<double> frames;
     for (int i = 0; i < 20; ++i) {
-        frames.push_back(Milliseconds([&] {
-            app.Step();
-            glFinish();
-        }));
+        frames.push_back(MillisecondsToFinish([&] { app.Step(); }));
     }
     state.counters["latency_ms"] = latencies.empty() ? -1 : Median(latencies);
     state.counters["clicks_shown"] = static_cast<double>(latencies.size());

@@ -1,6 +1,5 @@
 #include <functional>
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "Timing.h"
@@ -33,11 +32,7 @@ void StillFrameWithOcclusion(benchmark::State& state) {
     const auto frameIn = [&](IFXRefreshMode mode) {
         app.Settings().CapIFXHBAORefreshMode = mode;
         app.Step();  // renders the occlusion, which the timed frame reuses
-        glFinish();
-        return Milliseconds([&] {
-            app.Step();
-            glFinish();
-        });
+        return MillisecondsToFinish([&] { app.Step(); });
     };
     std::vector<double> with, without;
     for (auto _ : state) {
@@ -77,11 +72,7 @@ void StillStudioFrameWithEveryEffect(benchmark::State& state) {
 
     std::vector<double> frames;
     for (auto _ : state) {
-        glFinish();
-        frames.push_back(Milliseconds([&] {
-            app.Step();
-            glFinish();
-        }));
+        frames.push_back(MillisecondsToFinish([&] { app.Step(); }));
     }
     state.counters["frame_ms"] = Median(frames);
 }
@@ -100,11 +91,7 @@ void EffectOnlyFrame(benchmark::State& state) {
     auto& vignette = DesignerApp::Find<VignetteSimple>();
     const auto timed = [&](auto&& change) {
         change();
-        glFinish();
-        return Milliseconds([&] {
-            app.Play();
-            glFinish();
-        });
+        return MillisecondsToFinish([&] { app.Play(); });
     };
     std::vector<double> effects, full;
     for (auto _ : state) {

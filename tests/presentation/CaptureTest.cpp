@@ -16,6 +16,7 @@
 #include "presentation/quality/ResolutionScalar.h"
 #include "presentation/quality/StaticImager.h"
 #include "support/DesignerApp.h"
+#include "support/engine/MainCamera.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ Bitmap Load(const std::filesystem::path& file) {
 /// A scene in which the camera's background colour is the whole picture.
 struct PlainCamera : Test {
     PlainCamera() {
-        app.BuildScene([this] {
-            camera = Kiln::CreateObject("Camera").AddComponent<Camera>();
-            camera->Object().SetTag(Camera::kMainTag);
-            camera->m_Background = kRed;
-        });
+        app.BuildScene([this] { camera = AddMainCamera(kRed); });
     }
     Color OnScreen() { return PixelOf(app.Screenshot(), 5, 5); }
 

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "support/Near.h"
+#include "support/engine/MainCamera.h"
 #include "support/engine/TestEngine.h"
 
 using namespace Kiln;
@@ -39,9 +40,7 @@ class FramePlan : public testing::Test {
 protected:
     FramePlan() {
         m_App.BuildScene([this] {
-            m_Camera = CreateObject("Camera").AddComponent<Camera>();
-            m_Camera->Object().SetTag(Camera::kMainTag);
-            m_Camera->m_Background = Colors::kBlue;
+            m_Camera = AddMainCamera(Colors::kBlue);
             m_Stamp = m_Camera->Object().AddComponent<Stamp>();
         });
         m_App.Play(10);

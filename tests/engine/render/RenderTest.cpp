@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "support/Cube.h"
 #include "support/Near.h"
+#include "support/engine/MainCamera.h"
 #include "support/engine/TestEngine.h"
 
 using namespace Kiln;
@@ -19,11 +20,9 @@ class Render : public testing::Test {
 protected:
     Render() {
         m_App.BuildScene([this] {
-            m_Camera = CreateObject("Camera").AddComponent<Camera>();
-            m_Camera->Object().SetTag(Camera::kMainTag);
+            m_Camera = AddMainCamera(Colors::kBlue);
             m_Camera->Transform().SetPosition({0, 10, 0});
             m_Camera->Transform().SetEulerAngles({90, 0, 0});
-            m_Camera->m_Background = Colors::kBlue;
             CreateObject("Light").AddComponent<Light>().Transform().LookAt({1, -1, 0});
             AddCube(Colors::kWhite, {0, -4, 0}).Transform().SetLocalScale(Vector3{8});
             m_Cube = AddCube(Colors::kRed, {0, 2, 0});

@@ -7,6 +7,7 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/pipeline/RenderLists.h"
 #include "support/Cube.h"
+#include "support/engine/MainCamera.h"
 #include "support/engine/TestEngine.h"
 
 using namespace Kiln;
@@ -18,11 +19,9 @@ class Batching : public testing::Test {
 protected:
     Batching() {
         m_App.BuildScene([this] {
-            auto& camera = CreateObject("Camera").AddComponent<Camera>();
-            camera.Object().SetTag(Camera::kMainTag);
+            auto& camera = AddMainCamera(Colors::kBlue);
             camera.Transform().SetPosition({0, 10, 0});
             camera.Transform().SetEulerAngles({90, 0, 0});
-            camera.m_Background = Colors::kBlue;
             m_Camera = &camera;
             CreateObject("Light").AddComponent<Light>().Transform().LookAt({1, -2, 0});
             const auto red = MaterialOf(Colors::kRed);
