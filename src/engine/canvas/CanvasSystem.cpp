@@ -42,6 +42,8 @@ struct Recorded {
     Painter::Recording now;
     int frame = -1;
     Painter::Recording drawn;
+    /// Lends its room from frame to frame.
+    std::vector<Item> items;
 };
 Static<Recorded> s_Recorded;
 
@@ -77,16 +79,23 @@ void Collect(const RectTransform& rect, const Rect& parentArea, Inherited state,
 }
 
 void SortBackToFront(std::vector<Item>& items) {
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortOrder; });
+    constexpr auto kOrder = [](const Item& item) { return item.state.sortOrder; };
+    // Mostly they are in order already, and a stable sort takes room of its own.
+    if (!std::ranges::is_sorted(items, {}, kOrder)) std::ranges::stable_sort(items, {}, kOrder);
 }
 
 /// Of the canvases that no camera draws.
-std::vector<Item> CollectAll() {
-    std::vector<Item> items;
+void CollectAll(std::vector<Item>& items) {
+    items.clear();
     for (const Canvas* root : Roots()) {
         if (!root->DrawingCamera()) Collect(root->Frame(), {}, {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
     }
     SortBackToFront(items);
+}
+
+std::vector<Item> CollectAll() {
+    std::vector<Item> items;
+    CollectAll(items);
     return items;
 }
 
@@ -119,7 +128,8 @@ bool Prepare() {
     Painter& painter = Painter::Get();
     Recorded& recorded = *s_Recorded;
     painter.BeginRecording(std::move(recorded.now));
-    PaintItems(painter, CollectAll());
+    CollectAll(recorded.items);
+    PaintItems(painter, recorded.items);
     recorded.now = painter.EndRecording();
     recorded.frame = Time::FrameCount();
     return !(recorded.now == recorded.drawn);

@@ -38,11 +38,11 @@ void Label::SetFontSize(float size) {
 }
 
 Vector2 Label::PreferredSize(float width) const {
-    return Shape(m_AutoSize ? m_MaxFontSize : m_Format.size, m_Wrap ? width : 0).Size();
+    return Shape(m_AutoSize ? m_MaxFontSize : m_Format.size, m_Wrap ? width : 0)->Size();
 }
 
 const TextLayout& Label::Shown() const {
-    return Shape(FontSize(), WrapWidth());
+    return *Shape(FontSize(), WrapWidth());
 }
 
 Vector2 Label::TextCorner() const {
@@ -61,7 +61,7 @@ std::optional<std::string> Label::LinkAt(Vector2 screenPosition) const {
 void Label::Paint(Painter& painter, const Rect& /*area*/, const Color& color) {
     if (m_Text.empty()) return;
     const Vector2 corner = TextCorner();
-    painter.DrawText(Shown(), corner, color);
+    painter.DrawText(Shape(FontSize(), WrapWidth()), corner, color, m_Painted);
 }
 
 LayoutSizes Label::Sizes(Axis axis) const {
@@ -75,16 +75,16 @@ void Label::DropStaleShapes() const {
     m_Fit.reset();
 }
 
-const TextLayout& Label::Shape(float size, float width) const {
+const std::shared_ptr<const TextLayout>& Label::Shape(float size, float width) const {
     DropStaleShapes();
     const auto found = std::ranges::find_if(
         m_Shapes, [&](const Shaped& shaped) { return shaped.size == size && shaped.width == width; });
-    if (found != m_Shapes.end()) return *found->layout;
+    if (found != m_Shapes.end()) return found->layout;
     if (m_Shapes.size() == kKeptShapes) m_Shapes.erase(m_Shapes.begin());
     TextFormat format = m_Format;
     format.size = size;
     m_Shapes.push_back({size, width, std::make_shared<TextLayout>(m_Text, format, width)});
-    return *m_Shapes.back().layout;
+    return m_Shapes.back().layout;
 }
 
 float Label::WrapWidth() const {
