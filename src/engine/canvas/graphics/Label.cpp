@@ -26,7 +26,7 @@ void Label::SetText(std::string text) {
 }
 
 float Label::FontSize() const {
-    if (!m_AutoSize) return m_Format.size;
+    if (!m_AutoSize) return m_Format->size;
     DropStaleShapes();
     const Vector4 key{Frame().Size(), m_MinFontSize, m_MaxFontSize};
     if (!m_Fit || m_Fit->first != key) m_Fit = {key, FindFittingSize(key)};
@@ -34,11 +34,13 @@ float Label::FontSize() const {
 }
 
 void Label::SetFontSize(float size) {
-    if (std::exchange(m_Format.size, size) != size) Layout::MarkDirty();
+    if (m_Format->size == size) return;
+    m_Format.Modify([size](TextFormat& format) { format.size = size; });
+    Layout::MarkDirty();
 }
 
 Vector2 Label::PreferredSize(float width) const {
-    return Shape(m_AutoSize ? m_MaxFontSize : m_Format.size, m_Wrap ? width : 0)->Size();
+    return Shape(m_AutoSize ? m_MaxFontSize.Get() : m_Format->size, m_Wrap ? width : 0)->Size();
 }
 
 const TextLayout& Label::Shown() const {
@@ -49,8 +51,8 @@ Vector2 Label::TextCorner() const {
     const Rect area = Frame().LocalRect();
     const Vector2 spare = area.Size() - Shown().Size();
     // Wrapped lines are aligned within the rectangle already.
-    return {area.x + (m_Wrap ? 0 : spare.x * static_cast<float>(m_Format.align) / 2),
-            area.YMax() - spare.y * static_cast<float>(m_VerticalAlign) / 2};
+    return {area.x + (m_Wrap ? 0 : spare.x * static_cast<float>(m_Format->align) / 2),
+            area.YMax() - spare.y * static_cast<float>(m_VerticalAlign.Get()) / 2};
 }
 
 std::optional<std::string> Label::LinkAt(Vector2 screenPosition) const {

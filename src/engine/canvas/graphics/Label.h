@@ -35,12 +35,12 @@ public:
     LayoutSizes Sizes(Axis axis) const override;
 
     /// Rich text is on from the start.
-    TextFormat m_Format{.richText = true};
-    VerticalAlign m_VerticalAlign = VerticalAlign::Middle;
-    bool m_Wrap = true;
-    bool m_AutoSize = false;
-    float m_MinFontSize = 8;
-    float m_MaxFontSize = 72;
+    PaintedValue<TextFormat> m_Format = TextFormat{.richText = true};
+    PaintedValue<VerticalAlign> m_VerticalAlign = VerticalAlign::Middle;
+    PaintedValue<bool> m_Wrap = true;
+    PaintedValue<bool> m_AutoSize = false;
+    PaintedValue<float> m_MinFontSize = 8;
+    PaintedValue<float> m_MaxFontSize = 72;
 
 private:
     struct Shaped {

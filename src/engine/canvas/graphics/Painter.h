@@ -118,6 +118,8 @@ public:
 
     /// Since the last `Begin`.
     int DrawCalls() const { return m_DrawCalls; }
+    /// Raised whenever the glyphs' page is cleared, which moves every glyph painted before.
+    std::uint64_t GlyphGeneration() const { return m_Glyphs.Generation(); }
 
     using Vertex = PaintedVertex;
     using Recording = PaintRecording;
