@@ -7,10 +7,10 @@
 
 namespace Kiln {
 
-/// A plain value that the cameras' picture, or the canvases, depend on. It reads like the value, and assigning a different one asks
-/// for the picture to be drawn anew, so no frame loop has to look at it to know: the scene, or for a value that only
-/// image effects read, the effects over the scene as drawn. A change made while a frame is drawn is that frame's own,
-/// and asks for nothing.
+/// A plain value that the cameras' picture, or the canvases, depend on. It reads like the value, and assigning a
+/// different one asks for the picture to be drawn anew, so no frame loop has to look at it to know: the scene, or for a
+/// value that only image effects read, the effects over the scene as drawn. A change made while a frame is drawn is
+/// that frame's own, and asks for nothing.
 template <class T, Redraw::Need kNeed = Redraw::Need::Scene>
 class Watched {
 public:

@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Painter.h"
-#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"

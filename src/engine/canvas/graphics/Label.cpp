@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/graphics/Painter.h"
+#include "engine/core/Redraw.h"
 
 namespace Kiln {
 namespace {
@@ -22,6 +23,7 @@ void Label::SetText(std::string text) {
     m_Text = std::move(text);
     m_Shapes.clear();
     m_Fit.reset();
+    RequestRepaint();
     Layout::MarkDirty();
 }
 
