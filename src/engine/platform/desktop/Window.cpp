@@ -154,6 +154,7 @@ void Window::Apply(const Request& request) {
         Handle resized = Open(request.size);  // an off-screen surface cannot change its size
         SDL_GL_MakeCurrent(resized.get(), m_Context.get());
         m_Window = std::move(resized);
+        m_HoldsLastFrame = false;
         return;
     }
     SDL_SetWindowFullscreen(m_Window.get(), request.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -245,6 +246,7 @@ void Window::Translate(const SDL_Event& event) {
 void Window::Present(int swapInterval) {
     if (std::exchange(m_SwapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
     SDL_GL_SwapWindow(m_Window.get());
+    m_HoldsLastFrame = std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen";
 }
 
 int Window::Display() const {
