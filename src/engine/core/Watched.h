@@ -8,9 +8,10 @@
 namespace Kiln {
 
 /// A plain value that the cameras' picture, or the canvases, depend on. It reads like the value, and assigning a
-/// different one asks for the picture to be drawn anew, so no frame loop has to look at it to know: the scene, or for a
-/// value that only image effects read, the effects over the scene as drawn. A change made while a frame is drawn is
-/// that frame's own, and asks for nothing.
+/// different one asks for what it is drawn into anew, so no frame loop has to look at it to know: the scene, for a
+/// value that only image effects read the effects over the scene as drawn, and for a value of the interface the
+/// canvases. A change made while a frame is drawn is that frame's own, and asks for nothing, but for the canvases,
+/// which are painted before the frame is drawn.
 template <class T, Redraw::Need kNeed = Redraw::Need::Scene>
 class Watched {
 public:
