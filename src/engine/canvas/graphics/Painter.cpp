@@ -61,6 +61,11 @@ Rect BoundsOf(const Piece& piece) {
     return Rect::FromMinMax(low, high).Intersection(piece.batch->clip);
 }
 
+template <class T>
+bool IsSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void Attribute(GLuint location, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
     glEnableVertexAttribArray(location);
@@ -176,10 +181,11 @@ void Painter::DrawText(const TextLayout& text, Vector2 topLeft, const Color& col
 void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vector2 topLeft, const Color& color,
                        PaintedText& kept) {
     Use(nullptr, nullptr);
-    // Every glyph found in the page stays where it is until the page is cleared, so the same text, corner, colour,
-    // transform and clip give the same corners.
-    if (kept.text == text && kept.topLeft == topLeft && kept.color == color && kept.transform == m_Transform &&
-        kept.clip == m_Clip && kept.glyphs == m_Glyphs.Generation()) {
+    // Every glyph found in the page stays where it is until the page is cleared, so the same text with a corner,
+    // colour, transform and clip of the same bits gives the same corners.
+    if (kept.text == text && IsSameBits(kept.topLeft, topLeft) && IsSameBits(kept.color, color) &&
+        IsSameBits(kept.transform, m_Transform) && IsSameBits(kept.clip, m_Clip) &&
+        kept.glyphs == m_Glyphs.Generation()) {
         m_Vertices.insert(m_Vertices.end(), kept.vertices.begin(), kept.vertices.end());
         return;
     }
