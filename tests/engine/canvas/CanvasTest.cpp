@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/graphics/Painter.h"
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LayoutGroups.h"
 #include "engine/core/Redraw.h"
@@ -155,6 +156,45 @@ TEST_F(CanvasTest, BoxesTextAndIconsShareOneDrawCall) {
     m_App.Screenshot();
     EXPECT_EQ(Painter::Get().DrawCalls(), 1);
     EXPECT_EQ(m_App.Pixel({18, 18}), Colors::kWhite);
+}
+
+TEST_F(CanvasTest, AKeptTextPaintsTheSameAsOnePaintedAfresh) {
+    const auto text =
+        std::make_shared<const TextLayout>("Shape <b>the</b><br>cup", TextFormat{.size = 20, .richText = true});
+    // Each step differs from the one before it in one thing.
+    struct Step {
+        const char* name;
+        Vector2 corner;
+        Color color;
+        Matrix3 transform;
+        Rect clip;
+    };
+    const Matrix3 turned = glm::mat3_cast(glm::angleAxis(0.3F, Vector3{0, 0, 1}));
+    const Step steps[] = {
+        {"first", {10, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+        {"again", {10, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+        {"moved a third of a pixel", {10.34F, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+        {"in another colour", {10.34F, 100}, Colors::kRed, Matrix3{1}, {0, 0, 640, 400}},
+        {"clipped to its second line", {10.34F, 100}, Colors::kRed, Matrix3{1}, {0, 0, 640, 70}},
+        {"scaled", {10.34F, 100}, Colors::kRed, Matrix3{2}, {0, 0, 640, 400}},
+        {"turned", {10.34F, 100}, Colors::kRed, turned, {0, 0, 640, 400}},
+        {"back", {10, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+    };
+    Painter& painter = Painter::Get();
+    PaintedText kept;
+    const auto record = [&](const Step& step, PaintedText* reused) {
+        painter.BeginRecording();
+        painter.SetClip(step.clip);
+        painter.SetTransform(step.transform);
+        reused ? painter.DrawText(text, step.corner, step.color, *reused)
+               : painter.DrawText(*text, step.corner, step.color);
+        return painter.EndRecording();
+    };
+    for (const Step& step : steps) {
+        const PaintRecording fresh = record(step, nullptr);
+        ASSERT_FALSE(fresh.vertices.empty()) << step.name;
+        EXPECT_TRUE(record(step, &kept) == fresh) << step.name;
+    }
 }
 
 // The canvases are painted only when something asks for it; the engine's check of spared paintings fails the test for
