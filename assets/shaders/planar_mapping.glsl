@@ -68,7 +68,9 @@ vec3 Highlight(vec3 n, vec3 v, vec3 l, float roughness, vec3 f0, out vec3 fresne
     float spread = nh * nh * (a2 - 1.0) + 1.0;
     float k = (roughness + 1.0) * (roughness + 1.0) * 0.125;
     float visible = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
-    fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
+    float away = 1.0 - max(dot(v, h), 0.0);
+    float away2 = away * away;
+    fresnel = f0 + (1.0 - f0) * (away2 * away2 * away);  // multiplied out, as a power costs far more
     return fresnel * min(a2 / (spread * spread) * visible, 60.0);
 }
 
