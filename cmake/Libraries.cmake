@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 pkg_check_modules(Uuid REQUIRED IMPORTED_TARGET uuid)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 harfbuzz fontconfig libjpeg libpng libcurl)
+    sdl2 egl glesv2 freetype2 harfbuzz fontconfig libjpeg libpng libcurl)
 find_library(TINYEXR_LIBRARY tinyexr REQUIRED)
 
 # What only the engine may include.

@@ -30,6 +30,13 @@ Rect WholeScreen() {
     return Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
 }
 
+/// The least rectangle that covers both; an empty one covers nothing.
+Rect Covering(const Rect& one, const Rect& other) {
+    if (one.IsEmpty()) return other;
+    if (other.IsEmpty()) return one;
+    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
 }  // namespace
 
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
@@ -100,7 +107,9 @@ void Application::Step(Drawing drawing) {
     m_Shown = m_ScreenDrawn && !offScreen;
     if (m_Shown && drew && m_SkippedFrameCheck) m_SkippedFrameCheck->Drawn(plan.showsChange);
     if (m_Shown) {
-        RenderSystem::Present();
+        // A window that holds the frame shown last needs only the pixels drawn since.
+        RenderSystem::Present(m_Window.HoldsLastFrame() ? m_Unshown : WholeScreen());
+        m_Unshown = {};
         m_Window.Present(QualitySettings::Get().vSyncCount);
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
@@ -145,6 +154,9 @@ bool Application::Draw(const FramePlan& plan) {
     const Redraw::Requests requested = Redraw::Requested();
     m_Drawn.requests.showing = requested.showing;
     m_ScreenDrawn = true;
+    // Either the window lost its picture, or what is drawn now is all that it lacks.
+    const Rect drawn = plan.work == ShowKeptScreen ? WholeScreen() : plan.area;
+    m_Unshown = Covering(m_Unshown, drawn);
     if (plan.work == ShowKeptScreen) return false;
     if (plan.work == RunEffects || plan.work == DrawCamerasAfresh) {
         m_Drawn.requests.effects = requested.effects;

@@ -82,6 +82,8 @@ private:
     /// In the frame under way, whether the kept screen holds its picture, and whether the cameras drew afresh for it.
     bool m_ScreenDrawn = false;
     bool m_CamerasDrewAfresh = false;
+    /// The pixels of the kept screen drawn since the window last showed it, or lost from the window since.
+    Rect m_Unshown;
     bool m_Shown = false;  ///< In the frame before, for the pace of the loop
     bool m_Paused = false;
     bool m_Minimised = false;

@@ -144,8 +144,8 @@ void BeginInterface() {
     Graphics::SetScreenTarget(Current().screen.get());
 }
 
-void Present() {
-    Copy(*s_Kept->screen, nullptr, Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)}));
+void Present(const Rect& pixels) {
+    if (!pixels.IsEmpty()) Copy(*s_Kept->screen, nullptr, pixels);
 }
 
 void DrawAside(bool aside) {

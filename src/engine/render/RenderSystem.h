@@ -20,8 +20,8 @@ bool RunEffectsAgain();
 void ShowCameras(const Rect& pixels);
 /// Directs drawing for the screen into the screen, for the interface.
 void BeginInterface();
-/// Copies the screen to the window, for the swap that shows it.
-void Present();
+/// Copies these pixels of the screen to the window, for the swap that shows it.
+void Present(const Rect& pixels);
 /// For a frame that is drawn only to be compared: while on, the frame is drawn into textures of its own and the
 /// cameras keep nothing, so what is kept stays as it was shown.
 void DrawAside(bool aside);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -69,6 +70,20 @@ void PostButton(const SDL_MouseButtonEvent& button, Vector2 position) {
     }
 }
 
+bool IsOffScreen() {
+    return std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen";
+}
+
+/// Asks the surface being drawn to keep its picture through a swap, and returns whether it will. Off screen it is one
+/// buffer, which a swap leaves alone.
+bool KeepPictureThroughSwaps() {
+    if (IsOffScreen()) return true;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 Resolution ToResolution(const SDL_DisplayMode& mode) {
     return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate};
 }
@@ -89,7 +104,7 @@ Window::Video::Video() {
     if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
     // Without a display SDL falls back to drawing off screen, where nobody would see the program.
-    if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (IsOffScreen() && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_Quit();
         throw std::runtime_error("There is no display to open a window on");
     }
@@ -110,9 +125,10 @@ Window::Window(WindowOptions options)
       m_Window(Open(options.size)),
       m_Context(SDL_GL_CreateContext(m_Window.get()), SDL_GL_DeleteContext) {
     if (!m_Context) Fail("OpenGL ES 3.0 is not available");
+    m_KeepsPicture = KeepPictureThroughSwaps();
     Measure();
     g_Current = this;
-    if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
+    if (IsOffScreen()) {
         m_PushedEvents = std::make_unique<Bell>();
         SDL_AddEventWatch(RingBell, m_PushedEvents.get());
     }
@@ -150,10 +166,12 @@ Window::Handle Window::Open(Vector2Int size) const {
 }
 
 void Window::Apply(const Request& request) {
-    if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
+    if (IsOffScreen()) {
         Handle resized = Open(request.size);  // an off-screen surface cannot change its size
         SDL_GL_MakeCurrent(resized.get(), m_Context.get());
         m_Window = std::move(resized);
+        m_KeepsPicture = KeepPictureThroughSwaps();
+        m_HoldsLastFrame = false;
         return;
     }
     SDL_SetWindowFullscreen(m_Window.get(), request.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -167,7 +185,10 @@ void Window::Measure() {
     SDL_GetWindowSize(m_Window.get(), &m_PointSize.x, &m_PointSize.y);
     m_PixelSize = glm::max(m_PixelSize, 1);
     m_PointSize = glm::max(m_PointSize, 1);
-    if (pixels != m_PixelSize || points != m_PointSize) RequestRedraw();
+    if (pixels != m_PixelSize || points != m_PointSize) {
+        m_HoldsLastFrame = false;  // a surface of another size holds nothing of before
+        RequestRedraw();
+    }
 }
 
 bool Window::WaitForEvent(double seconds) {
@@ -245,6 +266,7 @@ void Window::Translate(const SDL_Event& event) {
 void Window::Present(int swapInterval) {
     if (std::exchange(m_SwapInterval, swapInterval) != swapInterval) SDL_GL_SetSwapInterval(swapInterval);
     SDL_GL_SwapWindow(m_Window.get());
+    m_HoldsLastFrame = m_KeepsPicture;
 }
 
 int Window::Display() const {

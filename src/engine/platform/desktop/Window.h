@@ -42,6 +42,9 @@ public:
     /// Sleeps until an event arrives or the time is up, and returns whether one is waiting for `Pump`.
     bool WaitForEvent(double seconds);
     void Present(int swapInterval);
+    /// Whether the window still holds the frame that it showed last, so that the next one need only bring what changed:
+    /// after a swap of a surface that keeps its picture through swaps, until its size changes.
+    bool HoldsLastFrame() const { return m_HoldsLastFrame; }
 
     Vector2Int PixelSize() const { return m_PixelSize; }
     float DisplayDpi() const;
@@ -77,6 +80,8 @@ private:
     Vector2Int m_PointSize;
     std::optional<Request> m_Request;
     std::optional<int> m_SwapInterval;
+    bool m_KeepsPicture = false;  ///< through a swap, as asked of the surface
+    bool m_HoldsLastFrame = false;
     State m_State;
     /// Where the window is off screen, which has nothing to wait on but what other threads push.
     struct Bell {
