@@ -88,7 +88,7 @@ private:
     GLuint m_Program = glCreateProgram();
 };
 
-/// Target: a ratio of 2 or less. The bare draw counts in whichever of two forms is faster, and all are drawn in turn
+/// Target: a ratio of 1.8 or less. The bare draw counts in whichever of two forms is faster, and all are drawn in turn
 /// so that they meet the same noise.
 void OrbitingFrame(benchmark::State& state) {
     FullDesign app;

@@ -8,7 +8,7 @@
 #include "shadows.glsl"
 
 uniform vec4 _Color;  // linear
-uniform float _Metallic;
+uniform float _Metallic;  // 1 with METAL
 uniform float _Glossiness;
 uniform vec2 _Glaze;  // with GLAZE: a clear coat's reflectance head-on and its glossiness
 
@@ -21,7 +21,6 @@ uniform mat4 _WorldToClip;
 uniform mat4 _CameraToWorld;
 out vec3 toEye;
 out vec3 warp;
-out vec3 shadowPoint;
 out float open;
 flat out vec3 facet;
 
@@ -32,13 +31,11 @@ void main() {
     toEye = _CameraToWorld[3].xyz - world.xyz;
     // A flat facet would mirror one even patch of a distant room. This sweeps the reflection across it, as near lights do.
     warp = 0.24 * sin(world.yzx * 1.1 + world.zxy * 0.6);
-    shadowPoint = ShadowPoint(world.xyz, facet);
     gl_Position = _WorldToClip * world;
 }
 #else
 in vec3 toEye;
 in vec3 warp;
-in vec3 shadowPoint;
 in float open;
 flat in vec3 facet;
 uniform mat4 _CameraToWorld;
@@ -71,11 +68,16 @@ vec3 Highlight(vec3 n, vec3 v, vec3 l, float roughness, vec3 f0, out vec3 fresne
     float spread = nh * nh * (a2 - 1.0) + 1.0;
     float k = (roughness + 1.0) * (roughness + 1.0) * 0.125;
     float visible = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
-    fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
+    float away = 1.0 - max(dot(v, h), 0.0);
+    float away2 = away * away;
+    fresnel = f0 + (1.0 - f0) * (away2 * away2 * away);  // multiplied out, as a power costs far more
     return fresnel * min(a2 / (spread * spread) * visible, 60.0);
 }
 
 void main() {
+    // Where the shadow is looked up follows the surface evenly, so it costs less found here than carried from the
+    // corners with the rest.
+    vec3 shadowPoint = ShadowPoint(_CameraToWorld[3].xyz - toEye, facet);
     vec3 n = facet;
     float metallic = _Metallic;
     float roughness = 1.0 - _Glossiness;
@@ -105,7 +107,12 @@ void main() {
     vec3 reflectance = f0 * split.x + split.y;
 
     vec3 shine = Reflection(reflect(-v, n) + warp, roughness) * reflectance;
+#if defined(METAL) && LOD < 600
+    // Without the maps a metal stays whole, and a whole metal gathers no light of its own.
+    vec3 glow = vec3(0.0);
+#else
     vec3 glow = Irradiance(n) * diffuse * (1.0 - reflectance);
+#endif
 
     vec3 l = _ToLight;
     float nl = max(dot(n, l), 0.0);

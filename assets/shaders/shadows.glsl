@@ -1,10 +1,10 @@
 uniform mat4 _WorldToShadow;
 uniform vec3 _Shadow;  // strength, a texel's width in the world, the blur's reach in the map
 
-#ifdef VERTEX
 // Looks the shadow up a little off the surface, so that a face does not shadow itself.
 vec3 ShadowPoint(vec3 world, vec3 normal) { return (_WorldToShadow * vec4(world + normal * _Shadow.y * 2.2, 1.0)).xyz; }
-#else
+
+#ifndef VERTEX
 uniform sampler2DShadow _ShadowMap;
 
 float HardLight(vec3 point) { return texture(_ShadowMap, vec3(point.xy, min(point.z, 1.0))); }

@@ -58,6 +58,7 @@ std::shared_ptr<Material> MakeMaterial(const std::string& name, const Finish& fi
     material->Set("_Glossiness", finish.glossiness);
     material->Set("_Glaze", finish.glaze);
     material->SetKeyword("GLAZE", finish.glaze.x > 0);
+    material->SetKeyword("METAL", finish.metallic == 1);
     for (const SurfaceMap& map : kMaps) {
         const std::shared_ptr<Texture> texture = PaintMap(finish, map.pass, kMapSize);
         texture->m_Name = name + map.suffix;

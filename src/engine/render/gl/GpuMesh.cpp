@@ -25,28 +25,33 @@ Stream StreamOf(const std::vector<T>& values, std::size_t vertexCount) {
             sizeof(T) / sizeof(float)};
 }
 
-/// A software driver keeps every triangle that it has not drawn yet in main memory. This lets it paint one large mesh
-/// while the next is prepared, and fall no further behind.
+/// A software driver keeps every triangle that it has not drawn yet in main memory. This lets it paint two large meshes
+/// while the next is prepared, so that preparing and painting seldom wait on each other, and fall no further behind.
 class Backlog {
 public:
     Backlog() = default;
     Backlog(const Backlog&) = delete;
     Backlog& operator=(const Backlog&) = delete;
-    ~Backlog() { glDeleteSync(m_Painting); }
+    ~Backlog() {
+        for (GLsync painting : m_Painting) glDeleteSync(painting);
+    }
 
     void Add(int indices) {
         constexpr int kLargeMesh = 10'000;
         constexpr GLuint64 kPatienceNanoseconds = 1'000'000'000;
         if (!m_IsSoftware || indices < kLargeMesh) return;
-        if (m_Painting) glClientWaitSync(m_Painting, 0, kPatienceNanoseconds);
-        glDeleteSync(m_Painting);
-        m_Painting = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        GLsync& oldest = m_Painting[m_Next];
+        if (oldest) glClientWaitSync(oldest, 0, kPatienceNanoseconds);
+        glDeleteSync(oldest);
+        oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        m_Next = (m_Next + 1) % m_Painting.size();
         glFlush();
     }
 
 private:
     bool m_IsSoftware = GraphicsDevice::Query().IsSoftware();
-    GLsync m_Painting = nullptr;
+    std::array<GLsync, 2> m_Painting{};  ///< In the order they were drawn, from `m_Next` on
+    std::size_t m_Next = 0;
 };
 
 Static<Backlog> s_Backlog;
