@@ -58,7 +58,7 @@ TEST(WizardWidgets, AMessageStandsBesideItsIconAsFarFromItAsFromTheEdge) {
         app.Wait(1);
 
         const auto& block = *FindComponent<Submission::SectionDialogBlock>();
-        EXPECT_EQ(block.icon->m_Icon, "error");
+        EXPECT_EQ(block.icon->m_Icon.Get(), "error");
         EXPECT_EQ(block.textContent->Text().find("Unable to submit your design!\nOne or more stages"), 0U);
         EXPECT_EQ(block.textContent->Text().find('<'), std::string::npos);
         const Rect outer = RectTransform::Of(block.Object()).ScreenRect();

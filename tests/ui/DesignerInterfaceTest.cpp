@@ -69,7 +69,7 @@ TEST(ToolPanels, ChoicesReachTheEditorAndShowOnTheSideBar) {
     app.Wait(kFadeSeconds);
     EXPECT_FALSE(shapes.Object().IsActive());
     EXPECT_THAT(Lit(*shapes.m_GenericPanel), ElementsAre(kOctahedronFrame));
-    EXPECT_EQ(shapes.m_PreviewButton->m_Sprite, shapes.m_ButtonSprites[kOctahedronFrame]);
+    EXPECT_EQ(shapes.m_PreviewButton->m_Sprite.Get(), shapes.m_ButtonSprites[kOctahedronFrame]);
 
     Choose(app, "size", "huge");
     Choose(app, "finish", "bronze");

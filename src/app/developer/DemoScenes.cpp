@@ -5,6 +5,7 @@
 #include "app/kit/Theme.h"
 #include "devtools/panels/tools/DevPanel_SceneSelector.h"
 #include "devtools/widgets/FramerateOverlay.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Time.h"
 #include "engine/platform/http/HttpRequest.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,7 @@ public:
         };
         for (int i = 0; i <= kSamples; ++i) dot(1.0 * i / kSamples, 1, Theme::kMuted);
         dot(std::min(std::fmod(Kiln::Time::UnscaledNow(), kSeconds + kRest) / kSeconds, 1.0), 6, Theme::kAccent);
+        Kiln::CanvasSystem::PaintAgainAt(0);  // the dot travels in every frame
     }
 
 private:
@@ -103,8 +105,10 @@ void BuildRequestDemo() {
                             .Column(0, Kiln::Padding::All(Theme::kMargin))
                             .GrowDown();
     const auto reply = Text(ScrollColumn(card, "Reply"), "The server's reply appears here.", TextStyle::Muted);
-    reply->m_Format.richText = false;
-    reply->m_Format.monospace = true;
+    reply->m_Format.Modify([](Kiln::TextFormat& format) {
+        format.richText = false;
+        format.monospace = true;
+    });
     button->Clicked.Subscribe([=] { Fetch(address->Text(), *button, *reply); });
     BuildDeveloperPanels();
 }

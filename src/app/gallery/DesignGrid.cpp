@@ -25,7 +25,7 @@ void AddTitle(TrophyGalleryCard& card) {
     area.Add<RectMask>();
     const Control<Label> title = CenteredText(area, "", TextStyle::Heading);
     title.Stretch({.left = 6, .right = 6});
-    title->m_Format.richText = false;
+    title->m_Format.Modify([](TextFormat& format) { format.richText = false; });
     title->m_MaxFontSize = 18;
     card.m_TextTitle = *title;
 }

@@ -103,9 +103,11 @@ Scrollbar& VerticalBar(Widget parent) {
 Control<Label> Text(Widget parent, std::string text, TextStyle style) {
     const Typography& typography = kTypography[static_cast<std::size_t>(style)];
     auto& label = Box(parent, "Text").Add<Label>(std::move(text));
-    label.m_Format.size = typography.size;
-    label.m_Format.weight = typography.weight;
-    label.m_Format.lineSpacing = 1.12F;
+    label.m_Format.Modify([&](TextFormat& format) {
+        format.size = typography.size;
+        format.weight = typography.weight;
+        format.lineSpacing = 1.12F;
+    });
     label.m_Color = typography.color;
     label.m_RaycastTarget = false;
     return label;
@@ -113,7 +115,7 @@ Control<Label> Text(Widget parent, std::string text, TextStyle style) {
 
 Control<Label> CenteredText(Widget parent, std::string text, TextStyle style) {
     const Control<Label> label = Text(parent, std::move(text), style);
-    label->m_Format.align = HorizontalAlign::Center;
+    label->m_Format.Modify([](TextFormat& format) { format.align = HorizontalAlign::Center; });
     return label;
 }
 
@@ -147,7 +149,7 @@ Control<Button> PushButton(Widget parent, std::string icon, std::string label, B
         widget.Width(kControlHeight);
     } else {
         Label& caption = SingleLine(widget, std::move(label));
-        caption.m_Format.weight = FontWeight::Medium;
+        caption.m_Format.Modify([](TextFormat& format) { format.weight = FontWeight::Medium; });
         caption.m_Color = colors.content;
     }
     return button;
@@ -225,7 +227,7 @@ Control<TextInput> TextField(Widget parent, std::string name, std::string placeh
         label.Stretch();
         label->m_Color = color;
         label->m_Wrap = lines > 1;
-        label->m_Format.richText = false;
+        label->m_Format.Modify([](TextFormat& format) { format.richText = false; });
         label->m_VerticalAlign = lines > 1 ? VerticalAlign::Top : VerticalAlign::Middle;
         return *label;
     };

@@ -176,7 +176,8 @@ SceneObject& BuildTextBlock(Transform* parent) {
     section.icon = *Glyph(block, "", kIconSize, kText);
     const Control<Label> label = Text(block, "");
     label.Grow();
-    label->m_Format.sprites = {"", "", "", "", "error", "", "", "check_circle"};
+    label->m_Format.Modify(
+        [](TextFormat& format) { format.sprites = {"", "", "", "", "error", "", "", "check_circle"}; });
     section.iconColors = {kText, kText, kText, kText, kDanger, kText, kText, kSuccess};
     section.textContent = *label;
     return block.Object();
@@ -226,7 +227,7 @@ StageOptionalText& WizardPages::Description() const {
     stage.optionalTextField = *field;
     auto& count = field.Add<Tarvanic::Orivale::UI::DisplayInputCharacterCount>();
     count.textTarget = *Text(page.body, "", TextStyle::Caption);
-    count.textTarget->m_Format.align = HorizontalAlign::Right;
+    count.textTarget->m_Format.Modify([](TextFormat& format) { format.align = HorizontalAlign::Right; });
     field->ValueChanged.Subscribe(count, [&count](const std::string&) { count.RefreshCharacterCount(); });
     page.Back();
     PushButton(page.footer, "delete", "clear", ButtonStyle::Plain, [&stage] { stage.DeleteText(); });

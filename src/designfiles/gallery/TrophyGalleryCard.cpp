@@ -108,7 +108,7 @@ void TrophyGalleryCard::ImportPreviewCallback(const TrophyThumbnailImporter::Thu
 }
 
 void TrophyGalleryCard::ReleaseThumbnialTexture() {
-    m_ThumbnailRawImage->m_Texture.reset();
+    m_ThumbnailRawImage->m_Texture = nullptr;
     m_ThumbnailRawImage->m_Color = m_EmptyCardColor;
     if (m_TrophyGallery && m_TrophyGallery->m_TrophyThumbnailImporter) {
         m_TrophyGallery->m_TrophyThumbnailImporter->MarkPreviewImageUnused(m_FullPathName);

@@ -21,7 +21,10 @@ Camera* Canvas::DrawingCamera() const {
 
 void Canvas::SetDrawingCamera(Camera* camera) {
     if (m_DrawingCamera) m_DrawingCamera->Rendered.Unsubscribe(*this);
-    if (m_DrawingCamera != camera) RequestRedraw();
+    if (m_DrawingCamera != camera) {
+        RequestRedraw();
+        RequestRepaint();
+    }
     m_DrawingCamera = camera;
     if (camera)
         camera->Rendered.Subscribe(*this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Watched.h"
 
 namespace Kiln {
 
@@ -19,14 +20,14 @@ public:
     bool ShowsInPicture() const override { return DrawingCamera() != nullptr; }
 
     /// Higher is in front. A nested canvas keeps its place in the tree unless it overrides the sorting.
-    int m_SortOrder = 0;
-    bool m_OverrideSorting = false;
+    PaintedValue<int> m_SortOrder = 0;
+    PaintedValue<bool> m_OverrideSorting = false;
     /// Whether presses can hit what is on it.
     bool m_ReceivesInput = true;
     /// Only kept: text and the edges of boxes always go to whole pixels.
     bool m_PixelPerfect = false;
     bool m_OverridePixelPerfect = false;
-    float m_ReferencePixelsPerUnit = 100;
+    PaintedValue<float> m_ReferencePixelsPerUnit = 100;
 
 private:
     void OnEnable() override;
@@ -61,7 +62,7 @@ public:
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = Clamp01(alpha); }
 
-    float m_Alpha = 1;
+    PaintedValue<float> m_Alpha = 1;
     /// Off, the controls below are disabled.
     bool m_Interactable = true;
     /// Off, presses go through.

@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasSystem.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "engine/canvas/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/graphics/Painter.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -37,13 +39,40 @@ struct Item {
 
 Static<std::vector<Ref<Canvas>>> s_Canvases;
 
+/// What the screen's canvases paint from besides what asks for a repaint when it changes.
+struct Inputs {
+    uint64_t repaints = 0;
+    Vector2 screen{};
+    uint64_t glyphs = 0;
+    /// Of each canvas, which its scaler may take from anything.
+    std::vector<std::pair<const Canvas*, float>> scales;
+    bool operator==(const Inputs&) const = default;
+};
+
 /// The screen's canvases as this frame paints them, and as they were last drawn.
 struct Recorded {
     Painter::Recording now;
     int frame = -1;
     Painter::Recording drawn;
+    /// Whether `now` differs from `drawn`.
+    bool differs = true;
+    /// What `now` was painted from, and the unscaled time from which something in it looks different by itself.
+    std::optional<Inputs> paintedFrom;
+    double paintAgainAt = 0;
+    /// Lends its room from frame to frame.
+    std::vector<Item> items;
+    Painter::Recording checked;
 };
 Static<Recorded> s_Recorded;
+Static<std::function<void(int)>> s_SparedPaintReport;
+
+Inputs InputsNow() {
+    Inputs inputs{Redraw::Repaints(), Screen::Size(), Painter::Get().GlyphGeneration(), {}};
+    for (const Canvas* canvas : *s_Canvases) {
+        if (canvas) inputs.scales.emplace_back(canvas, canvas->ScaleFactor());
+    }
+    return inputs;
+}
 
 /// Text and shadows may reach beyond their rectangle, so only what lies well outside its clip is skipped.
 bool IsFarOutside(const Item& item) {
@@ -77,22 +106,30 @@ void Collect(const RectTransform& rect, const Rect& parentArea, Inherited state,
 }
 
 void SortBackToFront(std::vector<Item>& items) {
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.state.sortOrder; });
+    constexpr auto kOrder = [](const Item& item) { return item.state.sortOrder; };
+    // Mostly they are in order already, and a stable sort takes room of its own.
+    if (!std::ranges::is_sorted(items, {}, kOrder)) std::ranges::stable_sort(items, {}, kOrder);
 }
 
 /// Of the canvases that no camera draws.
-std::vector<Item> CollectAll() {
-    std::vector<Item> items;
+void CollectAll(std::vector<Item>& items) {
+    items.clear();
     for (const Canvas* root : Roots()) {
         if (!root->DrawingCamera()) Collect(root->Frame(), {}, {.clip = Rect::FromMinMax({}, Screen::Size())}, items);
     }
     SortBackToFront(items);
+}
+
+std::vector<Item> CollectAll() {
+    std::vector<Item> items;
+    CollectAll(items);
     return items;
 }
 
 void PaintItems(Painter& painter, const std::vector<Item>& items) {
     for (const Item& item : items) {
-        Color color = item.graphic->m_Color * item.graphic->Tint();
+        if (item.graphic->IsFading()) PaintAgainAt(0);
+        Color color = item.graphic->m_Color.Get() * item.graphic->Tint();
         color.a *= item.state.alpha;
         if (color.a <= 0) continue;
         painter.SetClip(item.state.clip);
@@ -118,11 +155,34 @@ void DeliverInput() {
 bool Prepare() {
     Painter& painter = Painter::Get();
     Recorded& recorded = *s_Recorded;
-    painter.BeginRecording(std::move(recorded.now));
-    PaintItems(painter, CollectAll());
-    recorded.now = painter.EndRecording();
+    // Read before painting: what painting itself changes is painted again in the next frame.
+    Inputs inputs = InputsNow();
+    const bool isSpared = recorded.paintedFrom == inputs && Time::UnscaledNow() < recorded.paintAgainAt;
+    const bool checks = isSpared && *s_SparedPaintReport;
     recorded.frame = Time::FrameCount();
-    return !(recorded.now == recorded.drawn);
+    if (isSpared && !checks) return recorded.differs;
+
+    recorded.paintAgainAt = std::numeric_limits<double>::infinity();
+    painter.BeginRecording(std::move(checks ? recorded.checked : recorded.now));
+    CollectAll(recorded.items);
+    PaintItems(painter, recorded.items);
+    (checks ? recorded.checked : recorded.now) = painter.EndRecording();
+    if (checks) {
+        if (recorded.checked == recorded.now) return recorded.differs;
+        (*s_SparedPaintReport)(Time::FrameCount());
+        std::swap(recorded.now, recorded.checked);  // one report for each change that asked for no repaint
+    }
+    recorded.paintedFrom = std::move(inputs);
+    recorded.differs = !(recorded.now == recorded.drawn);
+    return recorded.differs;
+}
+
+void PaintAgainAt(double unscaledSeconds) {
+    s_Recorded->paintAgainAt = std::min(s_Recorded->paintAgainAt, unscaledSeconds);
+}
+
+void CheckSparedPaints(std::function<void(int frame)> report) {
+    *s_SparedPaintReport = std::move(report);
 }
 
 std::optional<Rect> ChangedArea() {
@@ -136,10 +196,12 @@ void Render() {
     Recorded& recorded = *s_Recorded;
     if (recorded.frame != Time::FrameCount() || !recorded.now.complete) {
         recorded.drawn = {.complete = false};  // what the screen shows now was painted as it was drawn
+        recorded.differs = true;
         return Paint(CollectAll(), nullptr);
     }
     Painter::Get().Draw(recorded.now);
     recorded.drawn = recorded.now;
+    recorded.differs = false;
 }
 
 void Render(const Canvas& root, RenderTexture* target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,15 @@ namespace CanvasSystem {
 
 /// Before the updates: gives this frame's input to the event system.
 void DeliverInput();
-/// After `Layout::ForceUpdate`: paints the screen's canvases without drawing them yet. Returns whether they differ
-/// from what was drawn last.
+/// After `Layout::ForceUpdate`: paints the screen's canvases without drawing them yet, unless nothing that they paint
+/// from has changed since they were painted last. Returns whether they differ from what was drawn last.
 bool Prepare();
+/// For a graphic whose look moves with time: from its `Paint`, the unscaled time at which it next looks different,
+/// now or earlier for the next frame.
+void PaintAgainAt(double unscaledSeconds);
+/// For tests: paints the canvases in every frame that `Prepare` spares too, and reports each frame in which that gives
+/// another recording than the one it kept, because something changed without asking for a repaint.
+void CheckSparedPaints(std::function<void(int frame)> report);
 /// After `Prepare`: the whole pixels in which the canvases may look different from what was drawn last, empty if
 /// nowhere; nothing where that cannot be told.
 std::optional<Rect> ChangedArea();

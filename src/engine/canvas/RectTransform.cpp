@@ -1,8 +1,11 @@
 #include "engine/canvas/RectTransform.h"
 
+#include <cstring>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/core/Redraw.h"
 #include "engine/platform/Screen.h"
 
 namespace Kiln {
@@ -30,19 +33,27 @@ std::vector<RectTransform*> RectTransform::Children() const {
     return children;
 }
 
+void RectTransform::Assign(Vector2& field, Vector2 value) {
+    // Bit for bit, as what is painted from it would be: -0 and 0 or two NaNs may paint the same, but need not.
+    if (std::memcmp(&field, &value, sizeof value) != 0) RequestRepaint();
+    field = value;
+}
+
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (max - min != m_AnchorMax - m_AnchorMin) Layout::MarkDirty();
-    m_AnchorMin = min;
-    m_AnchorMax = max;
+    Assign(m_AnchorMin, min);
+    Assign(m_AnchorMax, max);
 }
 
 void RectTransform::SetSizeDelta(Vector2 delta) {
-    if (!(SquaredLength(std::exchange(m_SizeDelta, delta) - delta) < 1e-6F)) Layout::MarkDirty();
+    const Vector2 before = m_SizeDelta;
+    Assign(m_SizeDelta, delta);
+    if (!(SquaredLength(before - delta) < 1e-6F)) Layout::MarkDirty();
 }
 
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
     SetSizeDelta(max - min);
-    m_AnchoredPosition = min + m_SizeDelta * m_Pivot;
+    Assign(m_AnchoredPosition, min + m_SizeDelta * m_Pivot);
 }
 
 void RectTransform::SetSize(Axis axis, float size) {
@@ -61,8 +72,8 @@ void RectTransform::Stretch(float inset) {
 void RectTransform::Pin(Vector2 anchor, Vector2 position, Vector2 size) {
     SetAnchors(anchor, anchor);
     SetSizeDelta(size);
-    m_Pivot = anchor;
-    m_AnchoredPosition = position;
+    Assign(m_Pivot, anchor);
+    Assign(m_AnchoredPosition, position);
 }
 
 const Canvas* RectTransform::RootCanvas() const {
@@ -122,7 +133,8 @@ Rect RectTransform::ScreenRect() const {
 }
 
 void RectTransform::SetScreenPosition(Vector2 pivotOnScreen) {
-    m_AnchoredPosition += (Parent() ? Parent()->FromScreen(pivotOnScreen) : pivotOnScreen) - LocalPosition();
+    Assign(m_AnchoredPosition,
+           m_AnchoredPosition + (Parent() ? Parent()->FromScreen(pivotOnScreen) : pivotOnScreen) - LocalPosition());
 }
 
 const RectTransform::Parts& RectTransform::FindParts() const {

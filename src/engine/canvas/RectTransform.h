@@ -52,8 +52,8 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     void SetAnchorMin(Vector2 min) { SetAnchors(min, m_AnchorMax); }
     void SetAnchorMax(Vector2 max) { SetAnchors(m_AnchorMin, max); }
-    void SetPivot(Vector2 pivot) { m_Pivot = pivot; }
-    void SetAnchoredPosition(Vector2 position) { m_AnchoredPosition = position; }
+    void SetPivot(Vector2 pivot) { Assign(m_Pivot, pivot); }
+    void SetAnchoredPosition(Vector2 position) { Assign(m_AnchoredPosition, position); }
     void SetSizeDelta(Vector2 delta);
     void SetOffsets(Vector2 min, Vector2 max);
     void SetOffsetMin(Vector2 min) { SetOffsets(min, OffsetMax()); }
@@ -107,6 +107,8 @@ private:
     Rect ParentRect() const { return Parent() ? Parent()->LocalRect() : Rect{}; }
     Rect AroundPivot(Vector2 size) const { return {-size.x * m_Pivot.x, -size.y * m_Pivot.y, size.x, size.y}; }
     Vector2 LocalPosition(const Rect& parent) const;
+    /// Asks for the canvases to be painted again if that changes the field.
+    static void Assign(Vector2& field, Vector2 value);
 
     Vector2 m_AnchorMin{0.5F};
     Vector2 m_AnchorMax{0.5F};

@@ -12,6 +12,7 @@ namespace {
 struct State {
     // The scene's count starts at 1, so that a frame loop that has drawn nothing (0) always draws its first frame.
     Redraw::Requests requested{.scene = 1};
+    uint64_t repaints = 1;
     bool drawing = false;
     uint64_t drawnFrames = 0;
     // The frame under way, and the one before it.
@@ -33,9 +34,14 @@ void RequestRedraw() {
     ++s_State->requested.scene;
 }
 
+void RequestRepaint() {
+    ++s_State->repaints;
+}
+
 namespace Redraw {
 
 void Request(Need need) {
+    if (need == Need::Interface) return RequestRepaint();
     ++(need == Need::Scene ? s_State->requested.scene : s_State->requested.effects);
 }
 
@@ -49,6 +55,10 @@ Requests Requested() {
 
 uint64_t Version() {
     return s_State->requested.scene;
+}
+
+uint64_t Repaints() {
+    return s_State->repaints;
 }
 
 void BeginDrawing() {

@@ -9,11 +9,17 @@ namespace Kiln {
 /// change on screen, so code above the engine needs it only for a change that the engine cannot see.
 void RequestRedraw();
 
+/// Asks for the canvases to be painted again. The canvases' setters and values call it for whatever they paint from,
+/// and so do the scene's changes of activity, components, parents and turns, so that a frame in which the count stands
+/// still has nothing new to paint.
+void RequestRepaint();
+
 namespace Redraw {
 
 /// What a change needs drawn again. The cameras keep their picture from before their image effects, so a change that
-/// only the effects read runs them again over it, and leaves the scene as drawn.
-enum class Need { Scene, Effects };
+/// only the effects read runs them again over it, and leaves the scene as drawn. What only the canvases show needs
+/// them painted again, which shows it only if it then looks different.
+enum class Need { Scene, Effects, Interface };
 void Request(Need need);
 /// Asks for the screen as it was last shown to be shown again, for a window whose picture is gone. Nothing is drawn.
 void RequestShowing();
@@ -29,6 +35,8 @@ struct Requests {
 Requests Requested();
 /// Of the scene.
 uint64_t Version();
+/// The requests to paint the canvases again since the run began.
+uint64_t Repaints();
 
 // The frame loop's side.
 

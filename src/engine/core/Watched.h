@@ -7,10 +7,11 @@
 
 namespace Kiln {
 
-/// A plain value that the cameras' picture depends on. It reads like the value, and assigning a different one asks
-/// for the picture to be drawn anew, so no frame loop has to look at it to know: the scene, or for a value that only
-/// image effects read, the effects over the scene as drawn. A change made while a frame is drawn is that frame's own,
-/// and asks for nothing.
+/// A plain value that the cameras' picture, or the canvases, depend on. It reads like the value, and assigning a
+/// different one asks for what it is drawn into anew, so no frame loop has to look at it to know: the scene, for a
+/// value that only image effects read the effects over the scene as drawn, and for a value of the interface the
+/// canvases. A change made while a frame is drawn is that frame's own, and asks for nothing, but for the canvases,
+/// which are painted before the frame is drawn.
 template <class T, Redraw::Need kNeed = Redraw::Need::Scene>
 class Watched {
 public:
@@ -25,7 +26,8 @@ public:
     Watched& operator=(T value) {
         if (!(value == m_Value)) {
             m_Value = std::move(value);
-            if (!Redraw::IsDrawing()) Redraw::Request(kNeed);
+            // The canvases are painted before the frame is drawn, so what changes meanwhile is the next one's.
+            if (kNeed == Redraw::Need::Interface || !Redraw::IsDrawing()) Redraw::Request(kNeed);
         }
         return *this;
     }
@@ -72,6 +74,10 @@ private:
 /// A parameter that only an image effect reads.
 template <class T>
 using EffectParameter = Watched<T, Redraw::Need::Effects>;
+
+/// A value that only the canvases paint.
+template <class T>
+using PaintedValue = Watched<T, Redraw::Need::Interface>;
 
 /// The value that a field holds, watched or not.
 template <class T>

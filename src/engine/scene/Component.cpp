@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/scene/World.h"
 
 namespace Kiln {
@@ -21,6 +22,7 @@ std::string Component::TypeName() const {
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(m_Enabled, enabled) == enabled) return;
+    RequestRepaint();  // the canvases read the flag of one that is yet to be woken too
     // One that has yet to be created is waiting its turn, which this must not bring forward.
     if (m_Created) World::Get().Reconcile(*this);
 }

@@ -24,11 +24,13 @@ bool SceneObject::IsInPicture() const {
 }
 
 void SceneObject::SetActive(bool active) {
+    if (m_ActiveSelf != active) RequestRepaint();
     if (std::exchange(m_ActiveSelf, active) != active && !m_Dying) World::Get().RefreshActivity(*this);
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *m_Components.emplace_back(std::move(component));
+    RequestRepaint();  // a canvas's parts, though the component is off
     added.m_Object = this;
     added.m_Dying = m_Dying;
     if (IsAlive()) {

@@ -54,6 +54,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
 }
 
 void Transform::Relink(Transform* parent) {
+    RequestRepaint();  // the canvases' tree
     if (m_Parent) m_Parent->m_Children.erase(m_Parent->m_Children.begin() + SiblingIndex());
     m_Parent = parent;
     if (m_Parent) m_Parent->m_Children.push_back(this);
@@ -100,6 +101,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, this);
+    RequestRepaint();
     if (m_Object.IsInPicture()) RequestRedraw();
     m_Parent->m_Object.Notify(&Component::OnChildrenChanged);
 }
@@ -112,12 +114,17 @@ void Transform::SetLocalPosition(const Vector3& position) {
     if (Assign(m_LocalPosition, position)) Invalidate();
 }
 
+// The canvases turn and scale their rectangles by the local values, which they read without refreshing the transform.
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    if (Assign(m_LocalRotation, glm::normalize(rotation))) Invalidate();
+    if (!Assign(m_LocalRotation, glm::normalize(rotation))) return;
+    RequestRepaint();
+    Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
-    if (Assign(m_LocalScale, scale)) Invalidate();
+    if (!Assign(m_LocalScale, scale)) return;
+    RequestRepaint();
+    Invalidate();
 }
 
 Quaternion Transform::Rotation() const {

@@ -143,6 +143,7 @@ void World::Reconcile(Component& component) {
 }
 
 void World::Enable(Component& component) {
+    RequestRepaint();
     if (component.ShowsInPicture()) Redraw::Request(component.NeedWhenSwitched());
     component.m_Running = true;
     if (!component.m_HadFirstFrame) m_AwaitingFirstFrame.emplace_back(component);
@@ -155,6 +156,7 @@ void World::Enable(Component& component) {
 }
 
 void World::Disable(Component& component) {
+    RequestRepaint();
     if (component.ShowsInPicture()) Redraw::Request(component.NeedWhenSwitched());
     component.m_Running = false;
     Guarded([&] { component.OnDisable(); });
@@ -213,6 +215,7 @@ void World::DestroyNow(Component& component) {
     auto& owned = component.Object().m_Components;
     const auto slot = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
     m_DeadComponents.push_back(std::move(*slot));
+    RequestRepaint();  // a canvas's parts, though the component was off
     owned.erase(slot);
 }
 
@@ -245,6 +248,7 @@ void World::DestroyNow(SceneObject& root) {
 }
 
 void World::Bury(SceneObject& object) {
+    RequestRepaint();
     for (const auto& component : object.m_Components) component->Expire();
     object.m_Transform.Expire();
     object.Expire();

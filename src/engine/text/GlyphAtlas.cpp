@@ -38,6 +38,7 @@ void GlyphAtlas::Clear() {
     m_Entries.clear();
     m_Cursor = {};
     m_RowHeight = 0;
+    ++m_Generation;
 }
 
 }  // namespace Kiln

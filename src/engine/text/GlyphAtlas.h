@@ -32,6 +32,8 @@ public:
     /// Null when the atlas is full.
     const Entry* Find(const Font& font, unsigned id, float pixelSize, int phase);
     void Clear();
+    /// Raised by each `Clear`: entries found since the last one keep their place.
+    std::uint64_t Generation() const { return m_Generation; }
     const std::shared_ptr<Texture>& Page() const { return m_Page; }
 
 private:
@@ -49,6 +51,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
     Vector2Int m_Cursor{};
     int m_RowHeight = 0;
+    std::uint64_t m_Generation = 0;
 };
 
 }  // namespace Kiln

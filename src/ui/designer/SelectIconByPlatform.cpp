@@ -6,7 +6,7 @@
 namespace Tarvanic::Orivale::UI {
 
 void SelectIconByPlatform::OnFirstFrame() {
-    std::shared_ptr<Kiln::Sprite>& shown = GetComponent<Kiln::Image>()->m_Sprite;
+    auto& shown = GetComponent<Kiln::Image>()->m_Sprite;
     switch (Kiln::Device::Current().kind) {
         case Kiln::PlatformKind::AndroidPlayer: shown = androidSprite; break;
         case Kiln::PlatformKind::IPhonePlayer:

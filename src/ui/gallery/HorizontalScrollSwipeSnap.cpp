@@ -192,8 +192,9 @@ void HorizontalScrollSwipeSnap::UpdatePips() {
         const bool isCurrent = i++ == CurrentScreen();
         ButtonExtensionMethods::OverrideButtonNormalHighlightColor(
             *pip, isCurrent ? preset.m_ActiveState : preset.m_DefaultState);
-        pip->Object().GetComponentInChildren<Kiln::Label>()->m_Format.weight =
-            isCurrent ? m_ExpandedFontMaterial : m_StandardFontMaterial;
+        pip->Object().GetComponentInChildren<Kiln::Label>()->m_Format.Modify([&](Kiln::TextFormat& format) {
+            format.weight = isCurrent ? m_ExpandedFontMaterial : m_StandardFontMaterial;
+        });
     }
     m_IsScrolling = false;
 }

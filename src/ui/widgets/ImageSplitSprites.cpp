@@ -1,6 +1,7 @@
 #include "ui/widgets/ImageSplitSprites.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/platform/Bitmap.h"
 #include "ui/widgets/SetPropertyUtility.h"
 
@@ -30,12 +31,22 @@ void ImageSplitSprites::OnCreate() {
     SetFillAmount(m_FillAmount);
 }
 
+void ImageSplitSprites::SetSprite(const SpriteHandle& value) {
+    if (value == m_Sprite.Get()) return;
+    m_Sprite = value;
+    Kiln::Layout::MarkDirty();
+}
+
 void ImageSplitSprites::Assign(SpriteHandle& field, const SpriteHandle& value) {
-    if (SetPropertyUtility::SetClass(field, value)) Kiln::Layout::MarkDirty();
+    if (!SetPropertyUtility::SetClass(field, value)) return;
+    Kiln::RequestRepaint();
+    Kiln::Layout::MarkDirty();
 }
 
 void ImageSplitSprites::SetFillMethod(FillMethod method) {
-    if (SetPropertyUtility::SetStruct(m_FillMethod, method)) m_FillOrigin = 0;
+    if (method == m_FillMethod) return;
+    m_FillMethod = method;
+    m_FillOrigin = 0;
 }
 
 void ImageSplitSprites::SetNativeSize() {

@@ -16,8 +16,8 @@ public:
     const SpriteHandle& sprite() const { return m_Sprite; }
     const SpriteHandle& spriteAltern() const { return m_SpriteAlt; }
     /// The sprite that is shown: the override, or else the image's own.
-    const SpriteHandle& overrideSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
-    void SetSprite(const SpriteHandle& value) { Assign(m_Sprite, value); }
+    const SpriteHandle& overrideSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite.Get(); }
+    void SetSprite(const SpriteHandle& value);
     void SetSpriteAltern(const SpriteHandle& value) { Assign(m_SpriteAlt, value); }
     void SetOverrideSprite(const SpriteHandle& value) { Assign(m_OverrideSprite, value); }
     /// A change returns the origin to the method's first.

@@ -35,7 +35,7 @@ bool JustTheNearCardsHavePictures() {
     const auto& gallery = *FindComponent<TrophyGallery>();
     const std::vector<GalleryApp::Card*> cards = GalleryApp::Cards();
     return std::all_of(cards.begin() + 1, cards.end(), [&](const GalleryApp::Card* card) {
-        return gallery.IsRectInViewport(card->Frame()) == (card->m_ThumbnailRawImage->m_Texture != nullptr);
+        return gallery.IsRectInViewport(card->Frame()) == (card->m_ThumbnailRawImage->m_Texture.Get() != nullptr);
     });
 }
 

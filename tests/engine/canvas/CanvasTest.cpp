@@ -4,8 +4,11 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/graphics/Painter.h"
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LayoutGroups.h"
+#include "engine/core/Redraw.h"
+#include "engine/scene/Scene.h"
 #include "support/engine/TestEngine.h"
 
 namespace Kiln {
@@ -153,6 +156,92 @@ TEST_F(CanvasTest, BoxesTextAndIconsShareOneDrawCall) {
     m_App.Screenshot();
     EXPECT_EQ(Painter::Get().DrawCalls(), 1);
     EXPECT_EQ(m_App.Pixel({18, 18}), Colors::kWhite);
+}
+
+TEST_F(CanvasTest, AKeptTextPaintsTheSameAsOnePaintedAfresh) {
+    const auto text =
+        std::make_shared<const TextLayout>("Shape <b>the</b><br>cup", TextFormat{.size = 20, .richText = true});
+    // Each step differs from the one before it in one thing.
+    struct Step {
+        const char* name;
+        Vector2 corner;
+        Color color;
+        Matrix3 transform;
+        Rect clip;
+    };
+    const Matrix3 turned = glm::mat3_cast(glm::angleAxis(0.3F, Vector3{0, 0, 1}));
+    const Step steps[] = {
+        {"first", {10, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+        {"again", {10, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+        {"moved a third of a pixel", {10.34F, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+        {"in another colour", {10.34F, 100}, Colors::kRed, Matrix3{1}, {0, 0, 640, 400}},
+        {"clipped to its second line", {10.34F, 100}, Colors::kRed, Matrix3{1}, {0, 0, 640, 70}},
+        {"scaled", {10.34F, 100}, Colors::kRed, Matrix3{2}, {0, 0, 640, 400}},
+        {"turned", {10.34F, 100}, Colors::kRed, turned, {0, 0, 640, 400}},
+        {"back", {10, 100}, Colors::kWhite, Matrix3{1}, {0, 0, 640, 400}},
+    };
+    Painter& painter = Painter::Get();
+    PaintedText kept;
+    const auto record = [&](const Step& step, PaintedText* reused) {
+        painter.BeginRecording();
+        painter.SetClip(step.clip);
+        painter.SetTransform(step.transform);
+        reused ? painter.DrawText(text, step.corner, step.color, *reused)
+               : painter.DrawText(*text, step.corner, step.color);
+        return painter.EndRecording();
+    };
+    for (const Step& step : steps) {
+        const PaintRecording fresh = record(step, nullptr);
+        ASSERT_FALSE(fresh.vertices.empty()) << step.name;
+        EXPECT_TRUE(record(step, &kept) == fresh) << step.name;
+    }
+}
+
+// The canvases are painted only when something asks for it; the engine's check of spared paintings fails the test for
+// a frame that would have painted differently.
+TEST_F(CanvasTest, EachChangeAtRestIsPaintedInTheNextFrame) {
+    Image& back = AddBox(*m_Root, {0, 0, 200, 200}, Colors::kBlue);
+    Image& front = AddBox(*m_Root, {50, 50, 200, 200}, Colors::kRed);
+    auto& group = back.Object().AddComponent<CanvasGroup>();
+    auto& label = Add<Label>(*m_Root, {300, 0, 300, 100});
+    label.SetText("tetrahedron");
+    auto& icon = Add<Icon>(*m_Root, {300, 200, 100, 100});
+    icon.m_Icon = "stop";
+    auto& nested = front.Object().AddComponent<Canvas>();
+    nested.m_OverrideSorting = true;
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"colour", [&] { back.m_Color = Colors::kGreen; }},
+        {"corner", [&] { back.m_CornerRadius = 30; }},
+        {"fill", [&] { back.m_Type = Image::Type::Filled, back.m_FillAmount = 0.5F; }},
+        {"text", [&] { label.SetText("octahedron"); }},
+        {"font size", [&] { label.SetFontSize(30); }},
+        {"alignment", [&] { label.m_VerticalAlign = VerticalAlign::Top; }},
+        {"icon", [&] { icon.m_Icon = "undo"; }},
+        {"alpha", [&] { group.SetAlpha(0.5F); }},
+        {"sort order", [&] { nested.m_SortOrder = -1; }},
+        {"position", [&] { front.Frame().SetAnchoredPosition({20, 20}); }},
+        {"pivot", [&] { label.Frame().SetPivot({1, 1}); }},
+        {"scale", [&] { front.Transform().SetLocalScale({0.5F, 0.5F, 1}); }},
+        {"turn", [&] { front.Transform().SetLocalEulerAngles({0, 0, 30}); }},
+        {"order", [&] { back.Transform().SetAsLastSibling(); }},
+        {"disabled", [&] { front.SetEnabled(false); }},
+        {"deactivated", [&] { label.Object().SetActive(false); }},
+        {"added", [&] { AddBox(*m_Root, {400, 300, 50, 50}, Colors::kWhite); }},
+        {"destroyed", [&] { Destroy(icon.Object()); }},
+        {"tint", [&] { back.FadeTint(Colors::kRed, 0.3F); }},
+    };
+    for (const auto& [name, change] : changes) {
+        m_App.Play(10);
+        const uint64_t drawn = Redraw::DrawnFrameCount();
+        change();
+        m_App.Play();
+        EXPECT_EQ(Redraw::DrawnFrameCount(), drawn + 1) << name;
+    }
+    // A fade is painted in each of its frames.
+    const uint64_t drawn = Redraw::DrawnFrameCount();
+    m_App.Play(5);
+    EXPECT_EQ(Redraw::DrawnFrameCount(), drawn + 5);
 }
 
 }  // namespace

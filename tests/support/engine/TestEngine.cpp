@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
@@ -49,6 +50,10 @@ void TestEngine::Start() {
     // Every test checks the frames it steps; a benchmark, which runs no test, measures them unchecked.
     if (testing::UnitTest::GetInstance()->current_test_info()) {
         m_Application->CheckSkippedFrames([this](const SkippedFrameCheck::Mismatch& mismatch) { Report(mismatch); });
+        CanvasSystem::CheckSparedPaints([](int frame) {
+            ADD_FAILURE() << "Frame " << frame << " paints the canvases differently from the frame that they were "
+                          << "last painted in, though nothing asked for them to be painted again.";
+        });
     }
 }
 

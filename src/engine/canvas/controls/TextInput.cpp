@@ -4,8 +4,10 @@
 #include <array>
 #include <span>
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Painter.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -50,12 +52,20 @@ public:
         const TextSelection& selection = m_Input->m_Selection;
         if (selection.Begin() != selection.End()) {
             for (const Rect& line : label.Shown().Highlight(selection.Begin(), selection.End())) {
-                painter.DrawBox(ToLabelSpace(label, line), m_Input->m_SelectionColor * color, {});
+                painter.DrawBox(ToLabelSpace(label, line), m_Input->m_SelectionColor.Get() * color, {});
             }
-        } else if (std::fmod(Time::UnscaledNow() - m_Input->m_LastEditTime, kBlinkSeconds) < kBlinkSeconds / 2) {
+            return;
+        }
+        const double now = Time::UnscaledNow();
+        const double phase = std::fmod(now - m_Input->m_LastEditTime, kBlinkSeconds);
+        const bool isShown = phase < kBlinkSeconds / 2;
+        // A little early rather than late, whatever the rounding.
+        constexpr double kMargin = 1e-3;
+        CanvasSystem::PaintAgainAt(now + (isShown ? kBlinkSeconds / 2 : kBlinkSeconds) - phase - kMargin);
+        if (isShown) {
             Rect caret = ToLabelSpace(label, label.Shown().CaretAt(selection.caret));
             caret.width = kCaretWidth;
-            painter.DrawBox(caret, label.m_Color * color, {});
+            painter.DrawBox(caret, label.m_Color.Get() * color, {});
         }
     }
 
@@ -72,6 +82,7 @@ void TextInput::SetText(std::string text) {
 void TextInput::SetTextWithoutNotify(std::string text) {
     m_Text = std::move(text);
     m_Selection.MoveTo(m_Text.size());
+    RequestRepaint();
     ShowText();
 }
 
@@ -90,16 +101,20 @@ void TextInput::OnPointerDown(PointerEvent& event) {
         m_Selection.MoveTo(IndexAt(event.position), Input::IsKeyHeld(Key::LeftShift));
     }
     m_LastEditTime = Time::UnscaledNow();
+    RequestRepaint();
 }
 
 void TextInput::OnDrag(PointerEvent& event) {
-    if (m_IsFocused) m_Selection.MoveTo(IndexAt(event.position), true);
+    if (!m_IsFocused) return;
+    m_Selection.MoveTo(IndexAt(event.position), true);
+    RequestRepaint();
 }
 
 void TextInput::OnSelect(bool isSelected) {
     if (!isSelected && m_IsFocused) HandleKeysBeforeThePress();
     m_IsFocused = isSelected;
     m_LastEditTime = Time::UnscaledNow();
+    RequestRepaint();
     if (isSelected) return;
     if (m_Label) m_Label->Frame().SetAnchoredPosition({});
     EditingEnded(m_Text);
@@ -108,7 +123,7 @@ void TextInput::OnSelect(bool isSelected) {
 void TextInput::OnEnable() {
     Selectable::OnEnable();
     if (m_Label && !m_Marks) {
-        m_Label->m_Format.richText = false;
+        m_Label->m_Format.Modify([](TextFormat& format) { format.richText = false; });
         m_Label->m_Wrap = m_Rules.multiLine;
         RectTransform& marks = RectTransform::Of(CreateObject("Caret", m_Label->Object()));
         marks.Stretch();
@@ -158,12 +173,16 @@ void TextInput::Handle(const InputEvent& event) {
         if ((event.key == Key::Up || event.key == Key::Down) && m_Label) {
             const Rect caret = m_Label->Shown().CaretAt(m_Selection.caret);
             const Vector2 step{0, event.key == Key::Up ? -caret.height : caret.height};
-            return m_Selection.MoveTo(m_Label->Shown().IndexAt(caret.Center() + step), event.modifiers.shift);
+            m_Selection.MoveTo(m_Label->Shown().IndexAt(caret.Center() + step), event.modifiers.shift);
+            return RequestRepaint();
         }
     }
 
     const std::string before = m_Text;
-    if (!TextEditor{m_Text, m_Selection, m_Rules}.Apply(event)) return;
+    // A key that it does not take may still have moved the selection.
+    const bool applied = TextEditor{m_Text, m_Selection, m_Rules}.Apply(event);
+    RequestRepaint();
+    if (!applied) return;
     m_LastEditTime = Time::UnscaledNow();
     if (m_Text == before) return;
     ShowText();

@@ -31,7 +31,7 @@ public:
     /// Shown while the text is empty.
     Ref<Label> m_Placeholder;
     TextRules m_Rules;
-    Color m_SelectionColor = Color::Hex(0xE8B53A, 0.4F);
+    PaintedValue<Color> m_SelectionColor = Color::Hex(0xE8B53A, 0.4F);
 
 protected:
     void OnEnable() override;

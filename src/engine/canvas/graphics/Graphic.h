@@ -2,13 +2,16 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Color.h"
+#include "engine/core/Watched.h"
 
 namespace Kiln {
 
 class Painter;
 
-/// What a canvas object shows; an object has at most one. It is painted anew in every frame, so a change of a field
-/// needs no notice. This base paints nothing, and only catches presses.
+/// What a canvas object shows; an object has at most one. What it paints from is a `PaintedValue` or changes through a
+/// setter that calls `RequestRepaint`, and one whose look moves with time says from `Paint` when it next changes
+/// (`CanvasSystem::PaintAgainAt`), so that the canvases are painted only when something changed. This base paints
+/// nothing, and only catches presses.
 class Graphic : public CanvasBehaviour {
 public:
     /// `color` is its own colour times its tint and the alpha of the groups above it.
@@ -18,10 +21,12 @@ public:
 
     /// A second colour that multiplies its own. Controls show their state with it.
     Color Tint() const;
+    /// Whether the tint is still on its way.
+    bool IsFading() const;
     /// Fades the tint in unscaled time.
     void FadeTint(const Color& target, float seconds);
 
-    Color m_Color = Colors::kWhite;
+    PaintedValue<Color> m_Color = Colors::kWhite;
     bool m_RaycastTarget = true;
 
 private:

@@ -100,7 +100,7 @@ struct Fan {
 };
 
 Fan FanOf(const Image& image) {
-    const int origin = std::clamp(image.m_FillOrigin, 0, 3);
+    const int origin = std::clamp(image.m_FillOrigin.Get(), 0, 3);
     const auto turns = static_cast<float>(2 * origin);
     if (image.m_FillMethod == FillMethod::Radial360) return {Vector2{0.5F}, Vector2{0.5F}, 6 + turns, 8};
     if (image.m_FillMethod == FillMethod::Radial90) {
@@ -171,7 +171,7 @@ LayoutSizes Image::Sizes(Axis axis) const {
 
 float Image::PixelsPerUnit(const Sprite* sprite) const {
     const auto* canvas = Transform().Root().Object().GetComponent<Canvas>();
-    return (sprite ? sprite->pixelsPerUnit : 100) / (canvas ? canvas->m_ReferencePixelsPerUnit : 100);
+    return (sprite ? sprite->pixelsPerUnit : 100) / (canvas ? canvas->m_ReferencePixelsPerUnit.Get() : 100);
 }
 
 Quads Image::BuildQuads(const Sprite* sprite, const Rect& area) const {
@@ -204,7 +204,7 @@ void RawImage::Paint(Painter& painter, const Rect& area, const Color& color) {
 }
 
 void Icon::Paint(Painter& painter, const Rect& area, const Color& color) {
-    painter.DrawIcon(m_Icon, area, color);
+    painter.DrawIcon(m_Icon.Get(), area, color);
 }
 
 }  // namespace Kiln

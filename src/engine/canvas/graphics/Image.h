@@ -45,28 +45,28 @@ public:
     /// The quads that draw this sprite, which may be null, into `area` as the fields ask.
     std::vector<Painter::Quad> BuildQuads(const Sprite* sprite, const Rect& area) const;
 
-    std::shared_ptr<Sprite> m_Sprite;
-    std::shared_ptr<Material> m_Material;
-    Type m_Type = Type::Simple;
-    bool m_PreserveAspect = false;
-    bool m_FillCenter = true;
+    PaintedValue<std::shared_ptr<Sprite>> m_Sprite;
+    PaintedValue<std::shared_ptr<Material>> m_Material;
+    PaintedValue<Type> m_Type = Type::Simple;
+    PaintedValue<bool> m_PreserveAspect = false;
+    PaintedValue<bool> m_FillCenter = true;
 
     /// These three shape a simple image and a straight fill. Any radius above half the size gives round ends.
-    float m_CornerRadius = 0;
+    PaintedValue<float> m_CornerRadius = 0;
     /// Above 0 only a border of this width is drawn.
-    float m_BorderWidth = 0;
+    PaintedValue<float> m_BorderWidth = 0;
     /// The width over which the edge fades, for shadows.
-    float m_Softness = 0;
+    PaintedValue<float> m_Softness = 0;
 
-    FillMethod m_FillMethod = FillMethod::Radial360;
-    float m_FillAmount = 1;
+    PaintedValue<FillMethod> m_FillMethod = FillMethod::Radial360;
+    PaintedValue<float> m_FillAmount = 1;
     /// Horizontal: left, right. Vertical: bottom, top. 90: the corners clockwise from the bottom left. 180: bottom,
     /// left, top, right. 360: bottom, right, top, left.
-    int m_FillOrigin = 0;
-    bool m_FillClockwise = true;
+    PaintedValue<int> m_FillOrigin = 0;
+    PaintedValue<bool> m_FillClockwise = true;
 
 protected:
-    virtual const Sprite* ShownSprite() const { return m_Sprite.get(); }
+    virtual const Sprite* ShownSprite() const { return m_Sprite.Get().get(); }
     /// The pixels of the sprite, which may be null, for a unit of this canvas.
     float PixelsPerUnit(const Sprite* sprite) const;
 
@@ -79,9 +79,9 @@ class RawImage : public Graphic {
 public:
     void Paint(Painter& painter, const Rect& area, const Color& color) override;
 
-    std::shared_ptr<Texture> m_Texture;
-    Rect m_Uv{0, 0, 1, 1};
-    float m_CornerRadius = 0;
+    PaintedValue<std::shared_ptr<Texture>> m_Texture;
+    PaintedValue<Rect> m_Uv = Rect{0, 0, 1, 1};
+    PaintedValue<float> m_CornerRadius = 0;
 };
 
 /// An icon of the icon font by its name, such as "undo" or "photo_camera", as large as fits.
@@ -91,7 +91,7 @@ public:
 
     void Paint(Painter& painter, const Rect& area, const Color& color) override;
 
-    std::string m_Icon;
+    PaintedValue<std::string> m_Icon;
 };
 
 }  // namespace Kiln

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/graphics/Painter.h"
+#include "engine/core/Redraw.h"
 
 namespace Kiln {
 namespace {
@@ -22,11 +23,12 @@ void Label::SetText(std::string text) {
     m_Text = std::move(text);
     m_Shapes.clear();
     m_Fit.reset();
+    RequestRepaint();
     Layout::MarkDirty();
 }
 
 float Label::FontSize() const {
-    if (!m_AutoSize) return m_Format.size;
+    if (!m_AutoSize) return m_Format->size;
     DropStaleShapes();
     const Vector4 key{Frame().Size(), m_MinFontSize, m_MaxFontSize};
     if (!m_Fit || m_Fit->first != key) m_Fit = {key, FindFittingSize(key)};
@@ -34,23 +36,25 @@ float Label::FontSize() const {
 }
 
 void Label::SetFontSize(float size) {
-    if (std::exchange(m_Format.size, size) != size) Layout::MarkDirty();
+    if (m_Format->size == size) return;
+    m_Format.Modify([size](TextFormat& format) { format.size = size; });
+    Layout::MarkDirty();
 }
 
 Vector2 Label::PreferredSize(float width) const {
-    return Shape(m_AutoSize ? m_MaxFontSize : m_Format.size, m_Wrap ? width : 0).Size();
+    return Shape(m_AutoSize ? m_MaxFontSize.Get() : m_Format->size, m_Wrap ? width : 0)->Size();
 }
 
 const TextLayout& Label::Shown() const {
-    return Shape(FontSize(), WrapWidth());
+    return *Shape(FontSize(), WrapWidth());
 }
 
 Vector2 Label::TextCorner() const {
     const Rect area = Frame().LocalRect();
     const Vector2 spare = area.Size() - Shown().Size();
     // Wrapped lines are aligned within the rectangle already.
-    return {area.x + (m_Wrap ? 0 : spare.x * static_cast<float>(m_Format.align) / 2),
-            area.YMax() - spare.y * static_cast<float>(m_VerticalAlign) / 2};
+    return {area.x + (m_Wrap ? 0 : spare.x * static_cast<float>(m_Format->align) / 2),
+            area.YMax() - spare.y * static_cast<float>(m_VerticalAlign.Get()) / 2};
 }
 
 std::optional<std::string> Label::LinkAt(Vector2 screenPosition) const {
@@ -61,7 +65,7 @@ std::optional<std::string> Label::LinkAt(Vector2 screenPosition) const {
 void Label::Paint(Painter& painter, const Rect& /*area*/, const Color& color) {
     if (m_Text.empty()) return;
     const Vector2 corner = TextCorner();
-    painter.DrawText(Shown(), corner, color);
+    painter.DrawText(Shape(FontSize(), WrapWidth()), corner, color, m_Painted);
 }
 
 LayoutSizes Label::Sizes(Axis axis) const {
@@ -75,16 +79,16 @@ void Label::DropStaleShapes() const {
     m_Fit.reset();
 }
 
-const TextLayout& Label::Shape(float size, float width) const {
+const std::shared_ptr<const TextLayout>& Label::Shape(float size, float width) const {
     DropStaleShapes();
     const auto found = std::ranges::find_if(
         m_Shapes, [&](const Shaped& shaped) { return shaped.size == size && shaped.width == width; });
-    if (found != m_Shapes.end()) return *found->layout;
+    if (found != m_Shapes.end()) return found->layout;
     if (m_Shapes.size() == kKeptShapes) m_Shapes.erase(m_Shapes.begin());
     TextFormat format = m_Format;
     format.size = size;
     m_Shapes.push_back({size, width, std::make_shared<TextLayout>(m_Text, format, width)});
-    return *m_Shapes.back().layout;
+    return m_Shapes.back().layout;
 }
 
 float Label::WrapWidth() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/Painter.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/text/TextLayout.h"
 
@@ -34,22 +35,22 @@ public:
     LayoutSizes Sizes(Axis axis) const override;
 
     /// Rich text is on from the start.
-    TextFormat m_Format{.richText = true};
-    VerticalAlign m_VerticalAlign = VerticalAlign::Middle;
-    bool m_Wrap = true;
-    bool m_AutoSize = false;
-    float m_MinFontSize = 8;
-    float m_MaxFontSize = 72;
+    PaintedValue<TextFormat> m_Format = TextFormat{.richText = true};
+    PaintedValue<VerticalAlign> m_VerticalAlign = VerticalAlign::Middle;
+    PaintedValue<bool> m_Wrap = true;
+    PaintedValue<bool> m_AutoSize = false;
+    PaintedValue<float> m_MinFontSize = 8;
+    PaintedValue<float> m_MaxFontSize = 72;
 
 private:
     struct Shaped {
         float size;
         float width;
-        std::shared_ptr<TextLayout> layout;
+        std::shared_ptr<const TextLayout> layout;
     };
 
     void DropStaleShapes() const;
-    const TextLayout& Shape(float size, float width) const;
+    const std::shared_ptr<const TextLayout>& Shape(float size, float width) const;
     float WrapWidth() const;
     float FindFittingSize(Vector2 room) const;
 
@@ -59,6 +60,7 @@ private:
     mutable TextFormat m_ShapedFormat;
     /// The room and the size limits of the last fit, and its result.
     mutable std::optional<std::pair<Vector4, float>> m_Fit;
+    PaintedText m_Painted;
 };
 
 }  // namespace Kiln

@@ -61,6 +61,11 @@ Rect BoundsOf(const Piece& piece) {
     return Rect::FromMinMax(low, high).Intersection(piece.batch->clip);
 }
 
+template <class T>
+bool IsSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void Attribute(GLuint location, GLint components, GLenum type, GLsizei stride, std::size_t offset) {
     glVertexAttribPointer(location, components, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
     glEnableVertexAttribArray(location);
@@ -173,6 +178,28 @@ void Painter::DrawText(const TextLayout& text, Vector2 topLeft, const Color& col
     }
 }
 
+void Painter::DrawText(const std::shared_ptr<const TextLayout>& text, Vector2 topLeft, const Color& color,
+                       PaintedText& kept) {
+    Use(nullptr, nullptr);
+    // Every glyph found in the page stays where it is until the page is cleared, so the same text with a corner,
+    // colour, transform and clip of the same bits gives the same corners.
+    if (kept.text == text && IsSameBits(kept.topLeft, topLeft) && IsSameBits(kept.color, color) &&
+        IsSameBits(kept.transform, m_Transform) && IsSameBits(kept.clip, m_Clip) &&
+        kept.glyphs == m_Glyphs.Generation()) {
+        m_Vertices.insert(m_Vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        return;
+    }
+    const std::size_t first = m_Vertices.size();
+    const std::uint64_t breaks = m_Breaks;
+    const std::uint64_t glyphs = m_Glyphs.Generation();
+    DrawText(*text, topLeft, color);
+    kept.text.reset();
+    // What broke a batch, or cleared the page, cannot be added again as one run.
+    if (m_Breaks != breaks || m_Glyphs.Generation() != glyphs) return;
+    kept = {text, topLeft, color, m_Transform, m_Clip, glyphs, std::move(kept.vertices)};
+    kept.vertices.assign(m_Vertices.begin() + static_cast<std::ptrdiff_t>(first), m_Vertices.end());
+}
+
 void Painter::DrawIcon(std::string_view name, const Rect& area, const Color& color) {
     const unsigned id = Font::IconGlyph(name);
     const float side = std::min(area.width, area.height);
@@ -228,12 +255,14 @@ void Painter::DrawGlyph(const Font& font, unsigned id, float size, Vector2 pen, 
 void Painter::Fill(const Rect& pixels, const Color& color) {
     Flush();
     const Rect clip = pixels.Intersection(m_Clip);
+    ++m_Breaks;
     if (m_Recording) return m_Recording->batches.push_back({.clip = clip, .fill = color});
     if (Scissor(clip)) Graphics::Clear(color);
 }
 
 void Painter::Flush() {
     if (m_Vertices.size() == m_BatchStart) return;
+    ++m_Breaks;
     Recording::Batch batch{.first = m_BatchStart,
                            .count = m_Vertices.size() - m_BatchStart,
                            .clip = m_Clip,

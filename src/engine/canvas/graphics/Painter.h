@@ -53,6 +53,19 @@ struct PaintRecording {
     std::optional<Rect> ChangedSince(const PaintRecording& before) const;
 };
 
+/// What `Painter::DrawText` made of a text, kept by whoever paints it again and again, so that a frame in which the
+/// text, where and how it is drawn and the glyphs' page are all unchanged copies its corners rather than looking up
+/// each glyph.
+struct PaintedText {
+    std::shared_ptr<const TextLayout> text;
+    Vector2 topLeft{};
+    Color color;
+    glm::mat3 transform{};
+    Rect clip;
+    std::uint64_t glyphs = 0;
+    std::vector<PaintedVertex> vertices;
+};
+
 /// Draws flat shapes, pictures and text onto the screen, in as few draw calls as their order allows. y points up.
 class Painter {
 public:
@@ -96,11 +109,17 @@ public:
                    const std::shared_ptr<Material>& material = nullptr);
     /// A colour tag replaces `color` but for its alpha.
     void DrawText(const TextLayout& text, Vector2 topLeft, const Color& color);
+    /// The same, but adds what `kept` holds where it was made of the same text drawn the same way, and keeps in it
+    /// what it adds otherwise.
+    void DrawText(const std::shared_ptr<const TextLayout>& text, Vector2 topLeft, const Color& color,
+                  PaintedText& kept);
     /// An icon of the icon font, as large as fits.
     void DrawIcon(std::string_view name, const Rect& area, const Color& color);
 
     /// Since the last `Begin`.
     int DrawCalls() const { return m_DrawCalls; }
+    /// Raised whenever the glyphs' page is cleared, which moves every glyph painted before.
+    std::uint64_t GlyphGeneration() const { return m_Glyphs.Generation(); }
 
     using Vertex = PaintedVertex;
     using Recording = PaintRecording;
@@ -140,6 +159,8 @@ private:
     GlObject m_Layout{GlObject::Kind::VertexArray};
     GlObject m_Buffer{GlObject::Kind::Buffer};
     int m_DrawCalls = 0;
+    /// Batches ended or fills made: a run of vertices between two equal counts is in one batch.
+    std::uint64_t m_Breaks = 0;
     std::optional<Recording> m_Recording;
     std::size_t m_BatchStart = 0;
 };

@@ -43,14 +43,14 @@ Kiln::SceneObject& SectionDialogBlock::CreateInstance(const Kiln::Blueprint& blu
 }
 
 void SectionDialogBlock::SetContent(std::string content) {
-    const std::vector<std::string>& sprites = textContent->m_Format.sprites;
+    const std::vector<std::string>& sprites = textContent->m_Format->sprites;
     const std::optional<LeadingSprite> lead = icon ? SplitLeadingSprite(content) : std::nullopt;
     const bool showsIcon = lead && lead->number < sprites.size() && !sprites[lead->number].empty();
     if (icon) icon->Object().SetActive(showsIcon);
     if (!showsIcon) return textContent->SetText(std::move(content));
 
     icon->m_Icon = sprites[lead->number];
-    icon->m_Color = lead->number < iconColors.size() ? iconColors[lead->number] : textContent->m_Color;
+    icon->m_Color = lead->number < iconColors.size() ? iconColors[lead->number] : textContent->m_Color.Get();
     textContent->SetText(std::string{lead->text});
 }
 
