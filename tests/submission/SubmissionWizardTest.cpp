@@ -16,6 +16,7 @@
 #include "submission/wizard/TrophySubmissionProcess.h"
 #include "submission/wizard/stages/StageOptionalPhoto.h"
 #include "submission/wizard/stages/StagePersonalDetails.h"
+#include "submission/wizard/widgets/SectionDialogBlock.h"
 #include "submission/wizard/widgets/UISubmissionBoggle.h"
 #include "support/AwaitServer.h"
 #include "support/DesignerApp.h"
@@ -209,8 +210,22 @@ TEST_F(Submission, EveryStatusThatClosesTheCompetitionTurnsTheSubmitButtonOff) {
     EXPECT_FALSE(FindComponent<TrophySubmissionProcess>());
 }
 
-TEST_F(Submission, AnOpenWizardSendsNothingOnceACheckHasClosedTheCompetition) {
+TEST_F(Submission, TheSubmitStageFollowsEachCheckAndARefusalGivesItsReasonAlone) {
     using Information = StandInServer::Information;
+    const auto blocks = [] {
+        std::vector<std::string> texts;
+        for (const SceneObject* block : FindObjects([](const SceneObject& o) { return o.Name() == "Text Block"; }))
+            texts.push_back(block->GetComponent<SectionDialogBlock>()->textContent->Text());
+        return texts;
+    };
+    const auto expectRefused = [&](const std::string& reason, std::size_t sent) {
+        EXPECT_FALSE(Named("submit design"));
+        EXPECT_THAT(blocks(), ElementsAre(reason));
+        EXPECT_THAT(Texts(), AllOf(Not(HasSubstr("failed")), Not(HasSubstr("try again")),
+                                   Not(HasSubstr("Everything is ready"))));
+        EXPECT_TRUE(Named("back"));
+        EXPECT_EQ(Entries().size(), sent);
+    };
     struct Case {
         StandInServer::Reply closing;
         std::string reason;
@@ -221,6 +236,8 @@ TEST_F(Submission, AnOpenWizardSendsNothingOnceACheckHasClosedTheCompetition) {
              {{Information{.competition = "NO"}.ToXml()}, "The competition is not open"},
              {{Information{.hoursLeft = "-5"}.ToXml()}, "The competition is not open"},
              {{.body = Information{}.ToXml(), .status = 500}, "The competition is not open"},
+             {{.body = Information{}.ToXml(), .fault = Fault::Cut}, "The competition is not open"},
+             {{.body = "<competition>YES</competition><entryYear>2040</entryYear>"}, "The competition is not open"},
          }) {
         for (const bool atGuidelines : {true, false}) {
             SCOPED_TRACE(closing.body + (atGuidelines ? " at the guidelines" : " at the submit stage"));
@@ -229,27 +246,23 @@ TEST_F(Submission, AnOpenWizardSendsNothingOnceACheckHasClosedTheCompetition) {
             if (!atGuidelines) {
                 FromGuidelinesToDescription();
                 FromDescriptionToSubmit();
+                ASSERT_TRUE(Named("submit design"));
+                EXPECT_THAT(blocks(), IsEmpty());
             }
+            TrophyProject::SetTrophyIsDirtyState("test", true);
             Check(closing);
             if (atGuidelines) {
                 FromGuidelinesToDescription();
                 FromDescriptionToSubmit();
             }
-            ASSERT_TRUE(Named("submit design"));
-            TrophyProject::SetTrophyIsDirtyState("test", true);
-            Tap("submit design");
-            ASSERT_TRUE(AwaitServer(m_App, [] { return !FindComponent<WWWClient>(); }));
-            m_App.Wait(2);
-            EXPECT_EQ(Entries().size(), sent);
-            EXPECT_THAT(Texts(), AllOf(HasSubstr("Sorry the submission failed."), HasSubstr(reason),
-                                       Not(HasSubstr("Everything is ready")), Not(HasSubstr("Submission complete"))));
+            expectRefused(reason, sent);
             EXPECT_TRUE(TrophyProject::IsTrophyDirty()) << "not even saved";
 
-            // Open again, with another year: back and forth to the stage, and the entry goes.
+            // The next check opens it again, with another year, and the stage offers the entry at once.
             Check({Information{.entryYear = std::to_string(++year)}.ToXml()});
-            Tap("back");
-            Tap("next");
-            EXPECT_THAT(Texts(), Not(HasSubstr("Sorry the submission failed.")));
+            EXPECT_TRUE(Named("submit design"));
+            EXPECT_THAT(blocks(), IsEmpty());
+            EXPECT_THAT(Texts(), HasSubstr("Everything is ready"));
             Upload("submit design", "done");
             ASSERT_EQ(Entries().size(), sent + 1);
             EXPECT_EQ(Entries().back().Part("entryYear").content, std::to_string(year));
@@ -260,16 +273,31 @@ TEST_F(Submission, AnOpenWizardSendsNothingOnceACheckHasClosedTheCompetition) {
         }
     }
 
+    // A check that closes the competition while the entry is being made: nothing goes, and the stage is as before.
+    OpenAtSubmit();
+    std::size_t sent = Entries().size();
+    m_App.Press(CentreOf("submit design"));
+    m_App.Skip();
+    m_App.Release(CentreOf("submit design"));
+    m_App.Skip();
+    ASSERT_TRUE(Named("Upload Bar"));
+    Status().SetCurrentCompetitionInfo(Information{.competition = "NO"}.ToXml());
+    m_App.Wait(2);
+    expectRefused("The competition is not open", sent);
+    EXPECT_FALSE(Named("done"));
+    Check({Information{}.ToXml()});
+    EXPECT_TRUE(Named("submit design"));
+
     // A check still running has set the status to the default, but the last one that ended still counts.
     m_Server.Answer(StandInServer::kInformationPath, {.fault = Fault::Stall});
     m_App.Settings().LastSuccesfulHourCompCheck = -23;
-    OpenAtSubmit();
     Status().CheckForCompetitionInfo();
     ASSERT_TRUE(Status().IsFetching());
-    const std::size_t sent = Entries().size();
+    m_App.Skip(2);
+    sent = Entries().size();
     m_App.Tap(CentreOf("submit design"));
     ASSERT_TRUE(AwaitServer(m_App, [&] { return Entries().size() > sent; }));
-    EXPECT_EQ(Entries().back().Part("entryYear").content, std::to_string(year));
+    EXPECT_EQ(Entries().back().Part("entryYear").content, "2027");
     EXPECT_TRUE(Status().IsFetching());
 }
 

@@ -21,8 +21,11 @@ std::string submissionSuccess();
 inline constexpr const char* submissionFailure =
     "<sprite=4><indent=3.6em>Sorry the submission failed.\nPlease try again later.\n{MESSAGE}</indent>";
 
-/// Reasons for an entry that is not sent, in place of the failure's {MESSAGE}. The first is also the title of the
-/// alert that tells the user of a too old app.
+/// In place of the submit button while no entry may go out, so that nothing has failed; {MESSAGE} is the reason.
+inline constexpr const char* submissionRefused = "<sprite=4><indent=3.6em>{MESSAGE}</indent>";
+
+/// Reasons for an entry that may not go out. The first is also the title of the alert that tells the user of a too old
+/// app.
 inline constexpr const char* updateToEnter = "Update to enter";
 inline constexpr const char* competitionNotOpen = "The competition is not open";
 

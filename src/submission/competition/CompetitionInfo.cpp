@@ -119,7 +119,6 @@ void CompetitionInfo::ActOnCurrentCompetitionInformation() {
         m_CompetitionActive = false;
         Kiln::Log::Warning("CompetitionInfo: HoursLeft is negative but competition marked as still active!");
     }
-    TakeEntriesFromCheck(isAppTooOld);
     auto& settings = CustomSettings::Settings();
     if (m_CompetitionActive) {
         MarkNoticePending();
@@ -127,6 +126,7 @@ void CompetitionInfo::ActOnCurrentCompetitionInformation() {
     }
     settings.LastSuccesfulHourCompCheck = GetNowHour();
     settings.LastSuccesfulDateCompCheck = GetNowDate();
+    TakeEntriesFromCheck(isAppTooOld);
     AnnounceIfClosed();
     WantsToNotifyUser();
 }
@@ -139,6 +139,7 @@ void CompetitionInfo::AnnounceIfClosed() {
 void CompetitionInfo::TakeEntriesFromCheck(bool isAppTooOld) {
     m_Entries = m_CompetitionActive ? Entries::Open : isAppTooOld ? Entries::AppTooOld : Entries::Closed;
     if (m_CompetitionActive) m_OpenEntryYear = m_CompetitionYear;
+    OnCheckEnded();
 }
 
 std::optional<std::string> CompetitionInfo::WhyEntriesAreRefused() {

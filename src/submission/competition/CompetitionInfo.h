@@ -27,6 +27,8 @@ public:
     /// delivered (on a day's first check, after the alert); a closed one as the check that found it ends, whatever the
     /// lock.
     Kiln::Event<bool, const std::string&> OnReceiveCompetitioninfo;
+    /// Raised as each check ends, whatever it found and whatever the lock; `WhyEntriesAreRefused` then says what.
+    Kiln::Event<> OnCheckEnded;
 
     std::string GetDaysleft() const;
     /// An alert calls this once it has closed.
@@ -76,6 +78,7 @@ private:
 
     /// True when the app is too old for an open competition, which it then closes.
     bool ApplyVersionRules();
+    /// Ends a check: decides whether entries are taken, and raises `OnCheckEnded`.
     void TakeEntriesFromCheck(bool isAppTooOld = false);
     void AnnounceIfClosed();
     void MarkNoticePending();

@@ -34,6 +34,7 @@ Kiln::Routine SubmitToServer::UploadSubmission(CompetitionEntry entry,
                                                ProgressTitleDelegate progressTitle, Completion callback) {
     m_OnProgressTitle = std::move(progressTitle);
     m_CallbackSubmissionComplete = std::move(callback);
+    m_WasRefused = false;
     Report(0, Strings::loadingStartTitle);
     entry.Sign();
     Report(0.1F, "Submitting - Export Trophy");
@@ -57,6 +58,7 @@ Kiln::Routine SubmitToServer::UploadSubmission(CompetitionEntry entry,
     // A check may have closed the competition while the entry was being made.
     if (auto refusal = CompetitionInfo::WhyEntriesAreRefused()) {
         Kiln::DestroyNow(*client);
+        m_WasRefused = true;
         StartRoutine(WWWClientCompleted(false, std::move(*refusal)));
         co_return;
     }

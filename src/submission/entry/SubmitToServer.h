@@ -32,6 +32,9 @@ public:
     Kiln::Routine UploadSubmission(CompetitionEntry entry, std::shared_ptr<Kiln::RenderTexture> previewRenderTexture,
                                    ProgressTitleDelegate progressTitle, Completion callback);
 
+    /// Whether the last upload was held back, with nothing sent, because a check had closed the competition meanwhile.
+    bool WasRefused() const { return m_WasRefused; }
+
     std::string m_SubmissionURL = CompetitionServer::SubmissionUrl();
 
 private:
@@ -46,6 +49,7 @@ private:
     Completion m_CallbackSubmissionComplete;
     Kiln::Ref<TrophyProject> m_TrophyProject;
     Kiln::Ref<::Orivale::Submission::TrophySubmissionProcess> m_TrophySubmissionProcess;
+    bool m_WasRefused = false;
 };
 
 }  // namespace Tarvanic::Orivale::Network

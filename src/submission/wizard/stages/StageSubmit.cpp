@@ -36,9 +36,9 @@ std::string WithoutMarkup(const std::string& text) {
     return plain;
 }
 
-std::string FailureText(const std::string& message) {
+/// `text` with the message in place of its "{MESSAGE}".
+std::string WithMessage(std::string text, const std::string& message) {
     constexpr std::string_view kPlaceholder = "{MESSAGE}";
-    std::string text = Strings::submissionFailure;
     return text.replace(text.find(kPlaceholder), kPlaceholder.size(), WithoutMarkup(Excerpt(message)));
 }
 
@@ -49,28 +49,51 @@ void StageSubmit::OnCreate() {
     StageGeneric::OnCreate();
 }
 
+void StageSubmit::OnEnable() {
+    if (auto* competition = Network::CompetitionInfo::Instance()) {
+        competition->OnCheckEnded.Subscribe(*this, [this] {
+            if (followsTheChecks) FollowTheCompetition();
+        });
+    }
+}
+
+void StageSubmit::OnDisable() {
+    if (auto* competition = Network::CompetitionInfo::Instance()) competition->OnCheckEnded.Unsubscribe(*this);
+    DestroyGeneratedObjects();
+}
+
 void StageSubmit::InitialisePanel(bool hasPassedValidation) {
     DestroyGeneratedObjects();  // They are still there when the entrant comes back before the stage has faded out.
-    submitButton->Object().SetActive(hasPassedValidation);
-    stagesCompleteBlock->SetActive(hasPassedValidation);
+    passedValidation = hasPassedValidation;
     navButtonLeft->Object().SetActive(true);
     navButtonRight->Object().SetActive(false);
     submissionBlocker->SetActive(false);
     if (!hasPassedValidation) AddBlock(Strings::validationFail);
     if (!Kiln::Platform::Current().IsNetworkReachable()) AddBlock(Strings::internetFail);
+    followsTheChecks = true;
+    FollowTheCompetition();
+}
+
+void StageSubmit::FollowTheCompetition() {
+    const auto refusal = Network::CompetitionInfo::WhyEntriesAreRefused();
+    submitButton->Object().SetActive(passedValidation && !refusal);
+    stagesCompleteBlock->SetActive(passedValidation && !refusal);
+    if (!refusal) {
+        if (refusalBlock) Kiln::DestroyNow(refusalBlock->Object());
+        return;
+    }
+    std::string text = WithMessage(Strings::submissionRefused, *refusal);
+    if (refusalBlock) return refusalBlock->SetContent(std::move(text));
+    refusalBlock = AddBlock(std::move(text)).GetComponent<SectionDialogBlock>();
 }
 
 void StageSubmit::SubmitDesign() {
+    // The button goes as a check closes the competition, so only another caller comes here while entries are refused.
+    if (Network::CompetitionInfo::WhyEntriesAreRefused()) return FollowTheCompetition();
+    followsTheChecks = false;
     submitButton->Object().SetActive(false);
-    stagesCompleteBlock->SetActive(false);
-    // Whatever the wizard showed when it was entered: nothing is sent, or saved, after a check has closed the
-    // competition. The entrant may still go back, and enter again once it opens.
-    if (const auto refusal = Network::CompetitionInfo::WhyEntriesAreRefused()) {
-        AddBlock(FailureText(*refusal));
-        navButtonRight->Object().SetActive(true);
-        return;
-    }
     navButtonLeft->Object().SetActive(false);
+    stagesCompleteBlock->SetActive(false);
     submissionBlocker->SetActive(true);
 
     const StagePersonalDetails& details = *stagePersonalDetails;
@@ -92,11 +115,17 @@ void StageSubmit::SubmitDesign() {
 
 void StageSubmit::OnSubmissionComplete(bool result, const std::string& msg) {
     onStageValidated(stageType, result);
+    submissionBlocker->SetActive(false);
     // The bar has nothing more to say of an entry that did not arrive.
     if (!result && submissionLoadingBar) submissionLoadingBar->Object().SetActive(false);
-    AddBlock(result ? Strings::submissionSuccess() : FailureText(msg));
+    if (!result && submitToServer->WasRefused()) {
+        // A check closed the competition while the entry was being made, and nothing went: as before the press.
+        navButtonLeft->Object().SetActive(true);
+        followsTheChecks = true;
+        return FollowTheCompetition();
+    }
+    AddBlock(result ? Strings::submissionSuccess() : WithMessage(Strings::submissionFailure, msg));
     navButtonRight->Object().SetActive(true);
-    submissionBlocker->SetActive(false);
 }
 
 void StageSubmit::LogInputs() const {
@@ -113,9 +142,11 @@ Kiln::Ref<SubmissionProgressBar> StageSubmit::CreateLoadingBar() {
     return bar.GetComponent<SubmissionProgressBar>();
 }
 
-void StageSubmit::AddBlock(std::string content) {
-    runtimeGeneratedSceneObjects.emplace_back(
-        SectionDialogBlock::CreateInstance(sectionDialogBlueprint, contentTransform, std::move(content)));
+Kiln::SceneObject& StageSubmit::AddBlock(std::string content) {
+    Kiln::SceneObject& block =
+        SectionDialogBlock::CreateInstance(sectionDialogBlueprint, contentTransform, std::move(content));
+    runtimeGeneratedSceneObjects.emplace_back(block);
+    return block;
 }
 
 void StageSubmit::DestroyGeneratedObjects() {

@@ -17,11 +17,14 @@ namespace Orivale::Submission {
 
 class StageOptionalPhoto;
 class StageOptionalText;
+class SectionDialogBlock;
 class StagePersonalDetails;
 class SubmissionPreview;
 class SubmissionProgressBar;
 
-/// The last stage: says whether all is ready, starts the upload, and shows its progress and result.
+/// The last stage: says whether all is ready, starts the upload, and shows its progress and result. Until the upload
+/// starts, it follows each check of the competition: while entries are refused it shows why in place of the submit
+/// button.
 class StageSubmit : public StageGeneric {
 public:
     /// Called each time the stage is entered.
@@ -49,15 +52,23 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { DestroyGeneratedObjects(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
+    /// Offers the submit button, or shows why entries are refused, as the last check that ended found them.
+    void FollowTheCompetition();
     Kiln::Ref<SubmissionProgressBar> CreateLoadingBar();
-    void AddBlock(std::string content);
+    Kiln::SceneObject& AddBlock(std::string content);
     void DestroyGeneratedObjects();
 
     std::vector<Kiln::Ref<Kiln::SceneObject>> runtimeGeneratedSceneObjects;
     /// The bar of the running or last upload.
     Kiln::Ref<SubmissionProgressBar> submissionLoadingBar;
+    bool passedValidation = false;
+    /// From the stage's entry until an upload starts, and again once one is refused.
+    bool followsTheChecks = false;
+    /// Says why entries are refused, while they are.
+    Kiln::Ref<SectionDialogBlock> refusalBlock;
 };
 
 }  // namespace Orivale::Submission
