@@ -1,4 +1,5 @@
 // The floor: a pool of light with a grid, fading into the background colour. Pass 1 also receives the shadow.
+#include "lighting.glsl"
 #include "shadows.glsl"
 
 #ifdef VERTEX
@@ -45,13 +46,19 @@ void main() {
 #endif
 #ifdef MIRROR
     // Four filtered taps, a tent over three texels, take the steps off the reflection's edges, which are not
-    // multisampled: a floor's reflection is a little soft anyway.
+    // multisampled: a floor's reflection is a little soft anyway. The reflection is mixed in as light and only then
+    // shown, as a camera sees a floor: the tone curve whitens a bright gold face, and mixed as shown, its dimmer
+    // reflection would be that white dimmed rather than gold.
     vec2 at = clip.xy / clip.w * 0.5 + 0.5;
     vec2 reach = 0.5 / vec2(textureSize(_ReflectionTex, 0));
     vec4 mirrored = (texture(_ReflectionTex, at - reach) + texture(_ReflectionTex, at + reach) +
                      texture(_ReflectionTex, at + vec2(reach.x, -reach.y)) + texture(_ReflectionTex, at + vec2(-reach.x, reach.y))) *
-                    _ReflectionStrength * 0.15 * pool;
-    color = color * (1.0 - mirrored.a) + mirrored.rgb;
+                    0.25;
+    float share = _ReflectionStrength * 0.6 * pool * mirrored.a;
+    if (share > 0.0) {
+        vec3 reflected = Undisplay(mirrored.rgb / mirrored.a);
+        color = Display(mix(Undisplay(color), reflected, share));
+    }
 #endif
     result = vec4(color, 1.0);
 }

@@ -31,3 +31,12 @@ vec3 Display(vec3 light) {
     light *= 0.62;
     return sqrt(clamp(light * (2.51 * light + 0.03) / (light * (2.43 * light + 0.59) + 0.14), 0.0, 1.0));
 }
+
+// The light that Display() shows as this colour. The curve reaches white at a finite light, so white has one.
+vec3 Undisplay(vec3 color) {
+    vec3 t = color * color;
+    vec3 a = 2.51 - 2.43 * t;
+    vec3 b = 0.03 - 0.59 * t;
+    vec3 c = 0.14 * t;
+    return 2.0 * c / (b + sqrt(b * b + 4.0 * a * c)) / 0.62;
+}

@@ -74,13 +74,19 @@ protected:
         return hit && hit->object->GetComponentInParent<AtomElement>();
     }
 
-    /// Where the floor's mirror at this point of the picture shows the design.
-    static std::optional<RaycastHit> Mirrored(Vector2 point) {
+    /// The camera's ray through this point of the picture as the floor reflects it, from the floor up.
+    static std::optional<Ray> Reflected(Vector2 point) {
         const Ray ray = Camera::Main()->ScreenPointToRay(point);
         if (ray.direction.y >= 0) return std::nullopt;
         const Vector3 floor = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
         const Vector3 up{ray.direction.x, -ray.direction.y, ray.direction.z};
-        auto hit = Raycast(Ray(floor + up * 0.01F, up));
+        return Ray(floor + up * 0.01F, up);
+    }
+
+    /// Where the floor's mirror at this point of the picture shows the design.
+    static std::optional<RaycastHit> Mirrored(Vector2 point) {
+        const auto ray = Reflected(point);
+        auto hit = ray ? Raycast(*ray) : std::nullopt;
         if (!hit || !hit->object->GetComponentInParent<AtomElement>()) return std::nullopt;
         return hit;
     }
@@ -105,14 +111,13 @@ float Brightness(const Vector3& color) {
 
 TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
     // Every pixel: a dark finish in the hall mirrors faintly, and mostly the cup's underside, whose faces lie in the
-    // corners between its rows. Each pixel where the mirror shows a face, but not at a grazing angle, where every
-    // metal turns white.
+    // corners between its rows. Each pixel where the mirror shows a face, but not at a grazing angle to the ray that
+    // the mirror sees it along, where every metal turns white.
     std::vector<Vector2> ground;
     for (const Vector2& point : Grid(1)) {
         if (ShowsTheDesign(point)) continue;
         const auto face = Mirrored(point);
-        const Vector3 down = Camera::Main()->ScreenPointToRay(point).direction;
-        if (face && glm::dot(face->normal, down) > 0.35F) ground.push_back(point);
+        if (face && glm::dot(face->normal, -Reflected(point)->direction) > 0.35F) ground.push_back(point);
     }
     for (const int finish : {kGold, kBronze}) {
         for (const int environment : {kStudio, kHall}) {
@@ -134,9 +139,8 @@ TEST_F(StudioPicture, TheMirroredCupTakesItsFinishsHueInEveryFacet) {
                 "finish " + std::to_string(finish) + ", environment " + std::to_string(environment);
             ASSERT_GT(reflected, 30) << where;
             std::printf("%s: %d of %d reflected points astray\n", where.c_str(), astray, reflected);
-            // The thin handle and the edges of the faces still show a little of the white that metals turn at
-            // grazing angles.
-            EXPECT_LE(astray, reflected / 30) << where << ": " << astray << " of " << reflected << " are grey or blue";
+            // Where a face mirrors the key light, its glint is white, in the floor as on the cup itself.
+            EXPECT_LE(astray, reflected / 40) << where << ": " << astray << " of " << reflected << " are grey or blue";
         }
     }
 }
