@@ -121,7 +121,8 @@ void StudioPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         for (int environment = 0; environment < 6; ++environment) {
             surroundings.SetValidateEnviornmentIndex(environment);
-            DesignerApp::Find<IFXX_Background>().SetEnvironmentLodValue(static_cast<float>(environment) / 5);
+            const float blur = 0.45F + 0.03F * static_cast<float>(environment);  // over the slider's range
+            DesignerApp::Find<IFXX_Background>().SetEnvironmentLodValue(blur);
             app.Step(2);
         }
     }

@@ -1,7 +1,10 @@
 #include "settings/CustomSettingsAsset.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/Application.h"
 #include "engine/platform/Device.h"
@@ -28,6 +31,13 @@ std::span<const FieldInfo> CustomSettingsAsset::Fields() {
         return fields;
     }();
     return table;
+}
+
+FieldRange CustomSettingsAsset::RangeOf(std::string_view field) {
+    const auto fields = Fields();
+    const auto found = std::ranges::find(fields, field, &FieldInfo::name);
+    if (found == fields.end() || !found->range) throw std::invalid_argument(fmt::format("{} is no slider", field));
+    return *found->range;
 }
 
 void CustomSettingsAsset::ModifySettingsForVersion(const std::string& bundleVersion) {

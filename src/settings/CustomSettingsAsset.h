@@ -12,6 +12,7 @@
 namespace TarvanicStudios::Features::ApplicationSettings {
 
 struct FieldInfo;
+struct FieldRange;
 
 /// The one configuration record, read and written in place by everything: the user's preferences, the device's caps,
 /// the photo studio's look and the flags of the run. Its fields are listed in CustomSettingsFields.inc.
@@ -26,6 +27,8 @@ struct CustomSettingsAsset {
 
     static constexpr std::string_view kTypeName = "CustomSettingsAsset";
     static std::span<const FieldInfo> Fields();
+    /// The bounds that a slider field declares, for the controls that set it. The record itself holds no field to them.
+    static FieldRange RangeOf(std::string_view field);
 
     /// Brings a record that an earlier build stored up to date.
     void ModifySettingsForVersion(const std::string& bundleVersion);

@@ -2,6 +2,8 @@
 
 #include "app/kit/Theme.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "support/DesignerApp.h"
 
 namespace {
@@ -54,6 +56,29 @@ TEST_F(EffectPanels, TheScenePanelShowsTheSlidersOfTheChosenMode) {
     Close();
     EXPECT_FALSE(FindByName("scene panel"));
     EXPECT_FALSE(FindByName("sky blur"));
+}
+
+// The blur's slider runs over the range that its setting declares, and a blur stored beyond it, as an earlier build
+// saved 0 and 1, shows as the nearer end.
+TEST_F(EffectPanels, TheSkysBlurKeepsToItsRange) {
+    Press("Tools/scene");
+    Press("scene panel/sky");
+    DragTo("sky blur", 0);
+    EXPECT_FLOAT_EQ(settings.IFX_EnvironmentLodLevel, 0.45F);
+    DragTo("sky blur", 1);
+    EXPECT_FLOAT_EQ(settings.IFX_EnvironmentLodLevel, 0.6F);
+    Close();
+
+    for (const auto [stored, shown] : {std::pair{0.0F, 0.45F}, std::pair{1.0F, 0.6F}}) {
+        settings.IFX_EnvironmentLodLevel = stored;
+        Press("designer");
+        Press("photo studio");
+        // Of an environment of 9 levels, half of which, rounded down, is 4.
+        EXPECT_FLOAT_EQ(RenderSettings::Get().sky->Get<float>("_LodLevel"), 4 * shown) << "stored " << stored;
+        Press("Tools/scene");
+        EXPECT_FLOAT_EQ(SliderValue("sky blur"), shown) << "stored " << stored;
+        Close();
+    }
 }
 
 TEST_F(EffectPanels, AGradeWithoutStrengthGoesBackToNeutral) {

@@ -18,6 +18,7 @@
 #include "presentation/timelapse/TimeLapseManager.h"
 #include "presentation/timelapse/TimeLapsePlayer.h"
 #include "settings/SettingsEnums.h"
+#include "settings/storage/FieldTable.h"
 #include "ui/designer/ToolbarController.h"
 #include "ui/panels/BackgroundBlocker.h"
 
@@ -131,7 +132,9 @@ void BuildScenePanel(const ModeCanvas& canvas) {
 
     const auto sky = AddSubPanel<IFXPanelSkyBox>(canvas, tool, 1, "sky blur");
     sky->m_IFXX_Background = background;
-    sky->m_EnvironmentLodSlider = AddSlider(sky, "sky blur", 0, 1, &IFXPanelSkyBox::SetEnvironmentLodValue);
+    const auto blur = StudioLook::RangeOf("IFX_EnvironmentLodLevel");
+    sky->m_EnvironmentLodSlider =
+        AddSlider(sky, "sky blur", blur.min, blur.max, &IFXPanelSkyBox::SetEnvironmentLodValue);
     panel->m_IFXPanelSkyBox = *sky;
 }
 

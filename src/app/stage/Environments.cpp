@@ -5,7 +5,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/pipeline/ImageLighting.h"
-#include "presentation/stage/EnvironmentManager.h"
 
 namespace Orivale::App {
 namespace {
@@ -13,9 +12,6 @@ namespace {
 using namespace Kiln;
 
 constexpr int kFaceSize = 256;  // lighting.glsl relies on the levels that this gives
-// The backdrop's texels, a little under two pixels of a 1280x800 picture at the studio's field of view of 50 degrees:
-// as sharp as the screen.
-constexpr int kBackdropSize = 896;
 
 /// The environment as it is seen, sharp.
 std::shared_ptr<Texture> PaintPicture(int index, int faceSize, bool mipmaps) {
@@ -45,9 +41,6 @@ void RegisterEnvironments() {
                 return ImageLighting::Prefilter(PaintPicture(index, kFaceSize, true));
             });
         }
-        // One level: the blurred backdrop is drawn from the lit cubemap's levels.
-        TextureLibrary::Register(std::string{EnvironmentManager::kBackdropFolder} + kEnvironmentNames[index],
-                                 [index] { return PaintPicture(index, kBackdropSize, false); });
     }
 }
 

@@ -50,7 +50,6 @@ void EnvironmentManager::ShowChoice(int index) const {
 
 void EnvironmentManager::SetEnvironmentCubemap(const std::shared_ptr<Kiln::Texture>& cubemap) const {
     m_EnvironmentMaterial->Set("_Tex", cubemap);
-    m_EnvironmentMaterial->Set("_Backdrop", cubemap);  // its sharpest level, until a sharper backdrop is shown
     Kiln::RenderSettings::Get().environment = cubemap;
 }
 
@@ -63,24 +62,11 @@ void EnvironmentManager::SetEnvironmentByIndex() {
         // The shaders' copy from the last frame too.
         Kiln::RenderSettings::Get().globals.erase("_Environment");
         m_CurrentCubemapObject.reset();
-        m_Backdrop.reset();
     }
     m_LastEnvironmentIndex = Settings().CurrentEnvironmentIndex;
     m_CurrentCubemapObject =
         Kiln::TextureLibrary::Load(environmentPathName[1] + m_CubemapResourceNames.at(m_LastEnvironmentIndex));
     SetEnvironmentCubemap(m_CurrentCubemapObject);
-    ShowBackdrop();
-}
-
-void EnvironmentManager::ShowBackdrop() {
-    if (m_ShowsSky && m_CurrentCubemapObject) {
-        // The same environment's is found in the library while it is held, and is not painted again.
-        m_Backdrop = Kiln::TextureLibrary::Load(std::string{kBackdropFolder} +
-                                                m_CubemapResourceNames.at(m_LastEnvironmentIndex));
-    } else {
-        m_Backdrop.reset();
-    }
-    m_EnvironmentMaterial->Set("_Backdrop", m_Backdrop ? m_Backdrop : m_CurrentCubemapObject);
 }
 
 void EnvironmentManager::SetEnvironmentUI(int environment) {
@@ -127,12 +113,7 @@ void EnvironmentManager::SetEnvironmentMode(bool showGround, bool showEnvironmen
     if (Kiln::Camera* camera = Kiln::Camera::Main()) {
         camera->m_ClearMode = showEnvironment ? Kiln::Camera::ClearMode::Sky : Kiln::Camera::ClearMode::SolidColor;
     }
-    m_ShowsSky = showEnvironment;
-    if (m_LastEnvironmentIndex != Settings().CurrentEnvironmentIndex) {
-        SetEnvironmentByIndex();
-    } else {
-        ShowBackdrop();
-    }
+    if (m_LastEnvironmentIndex != Settings().CurrentEnvironmentIndex) SetEnvironmentByIndex();
 }
 
 Kiln::Color EnvironmentManager::GetBackgroundColor(BackgroundColorMode colorMode) {

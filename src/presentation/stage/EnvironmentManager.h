@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -28,9 +27,6 @@ public:
     using eEnvironmentMode = TarvanicStudios::Features::ApplicationSettings::eEnvironmentMode;
     using BackgroundColorMode = TarvanicStudios::Features::ApplicationSettings::BackgroundColorMode;
 
-    /// The resource folder of each environment's sky as sharp as the screen, one level, held only while it is shown.
-    static constexpr std::string_view kBackdropFolder = "Backdrops/";
-
     /// Stores the index, or 0 for one outside the list.
     void ValidateEnvironment(int environment) const;
     void SetEnvironmentCubemap(const std::shared_ptr<Kiln::Texture>& cubemap) const;
@@ -51,7 +47,8 @@ public:
     static Kiln::Color GetBackgroundColor(BackgroundColorMode colorMode);
     void RefreshBackgroundColor() const;
 
-    /// The sky's blur, from 0 to 1. It cannot be set while no environment is loaded.
+    /// The sky's blur: the level of detail shown, as a share of half the count of the cubemap's levels. It cannot be
+    /// set while no environment is loaded.
     static float environmentLodValue();
     void SetEnvironmentLodValue(float value) const;
 
@@ -70,15 +67,11 @@ private:
 
     void ShowChoice(int index) const;
     void SetBackground(const Kiln::Color& color) const;
-    /// Loads the sharp backdrop of the loaded environment while the sky is shown, and lets it go otherwise.
-    void ShowBackdrop();
 
     int m_LastEnvironmentIndex = -1;
     /// Empty while the look is not that of a mode.
     std::optional<eEnvironmentMode> m_LasteEnvironmentMode;
     std::shared_ptr<Kiln::Texture> m_CurrentCubemapObject;
     std::shared_ptr<Kiln::Texture> m_SourceCubemap;
-    bool m_ShowsSky = false;
-    std::shared_ptr<Kiln::Texture> m_Backdrop;
     Kiln::Ref<UndoSystem> m_UndoSystem;
 };

@@ -179,40 +179,41 @@ TEST_F(StudioPicture, TheMirrorShowsTheFacesThatLookDownOutOfTheKeyLight) {
     EXPECT_LT(added, 1.0F);
 }
 
-// Each quarter of the blur slider's travel changes the backdrop visibly, and at 0 it is as sharp as the screen.
-TEST_F(StudioPicture, TheSkyGoesFromSharpToPlainlySoftAcrossTheBlursRange) {
+// The blur's two ends show the levels of detail that are their shares of half the count of the environment
+// cubemap's levels, from that cubemap, and at the default the sky keeps its shapes, such as the daylight's hills and
+// the aurora's band, which a haze 6 to 15 of 255 away from the sharpest sky hides.
+TEST_F(StudioPicture, TheSkyShowsItsShareOfHalfTheEnvironmentsLevels) {
     Find<EnvironmentManager>().SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
     std::vector<Vector2> sky;
-    for (const Vector2& point : Grid()) {
+    for (const Vector2& point : Grid(2)) {
         if (point.x > 70 && point.y > 40 && !ShowsTheDesign(point)) sky.push_back(point);
     }
-    auto& background = Find<IFXX_Background>();
-    for (const int environment : {kStudio, kDaylight, kHall}) {
-        Choose(kGold, environment);
-        std::vector<std::vector<Vector3>> pictures;
-        for (const float blur : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
-            background.SetEnvironmentLodValue(blur);
-            pictures.push_back(Colors(sky));
-        }
-        for (std::size_t quarter = 0; quarter + 1 < pictures.size(); ++quarter) {
-            float sum = 0;
-            for (std::size_t i = 0; i < sky.size(); ++i) {
-                sum += Brightness(glm::abs(pictures[quarter][i] - pictures[quarter + 1][i]));
-            }
-            const float difference = sum / static_cast<float>(sky.size()) * 255;
-            std::printf("environment %d: quarter %zu of the blur changes the sky by %.1f of 255 on average\n",
-                        environment, quarter + 1, difference);
-            EXPECT_GE(difference, 2) << "environment " << environment << ", quarter " << quarter + 1;
-        }
-    }
+    ASSERT_GT(sky.size(), 20000U);
+    Material& material = *RenderSettings::Get().sky.Get();
+    const auto meanDifference = [](const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+        float sum = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) sum += Brightness(glm::abs(a[i] - b[i]));
+        return sum / static_cast<float>(a.size()) * 255;
+    };
 
-    // A texel of the backdrop, where it is widest at the middle of a face, against a pixel at the middle of a
-    // 1280x800 picture.
-    const auto backdrop = RenderSettings::Get().sky->Get<std::shared_ptr<Texture>>("_Backdrop");
-    const float texel = 2 / static_cast<float>(backdrop->Width());
-    const float pixel = 2 * std::tan(glm::radians(Camera::Main()->m_FieldOfView.Get()) / 2) / 800;
-    std::printf("a texel of the sky is %.2f pixels of a 1280x800 picture\n", texel / pixel);
-    EXPECT_LE(texel, pixel * 2);
+    for (int environment = 0; environment < 6; ++environment) {
+        Choose(kGold, environment);
+        material.Set("_LodLevel", 0.0F);
+        const std::vector<Vector3> sharpest = Colors(sky);
+        std::vector<float> lost;
+        for (const auto [blur, level] : {std::pair{0.45F, 1.8F}, std::pair{0.6F, 2.4F}}) {
+            Find<IFXX_Background>().SetEnvironmentLodValue(blur);
+            const std::shared_ptr<Texture>& cubemap = RenderSettings::Get().environment.Get();
+            EXPECT_EQ(material.Get<std::shared_ptr<Texture>>("_Tex"), cubemap);
+            ASSERT_EQ(cubemap->MipCount(), 9);  // half of it, rounded down, is 4
+            EXPECT_FLOAT_EQ(material.Get<float>("_LodLevel"), level) << "environment " << environment;
+            lost.push_back(meanDifference(Colors(sky), sharpest));
+            std::printf("environment %d at %.2f: the sky differs by %.2f of 255 from its sharpest\n", environment, blur,
+                        lost.back());
+        }
+        EXPECT_LT(lost[0], 4) << "environment " << environment;
+        EXPECT_GT(lost[1], lost[0] + 1) << "environment " << environment;
+    }
 }
 
 TEST_F(StudioPicture, PorcelainIsAWhiteBodyUnderAClearGlaze) {

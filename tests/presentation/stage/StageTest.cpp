@@ -56,30 +56,21 @@ TEST_F(Stage, EveryFinishAndEveryEnvironmentLooksDifferent) {
     EXPECT_EQ(finishes.size(), 5U);
 }
 
-// The sky as sharp as the screen is a large picture: it is held while the sky is shown, and only then.
-TEST_F(Stage, TheSharpSkyIsHeldOnlyWhileItIsShown) {
+// The sky is drawn from the one environment cubemap held, which an undo keeps and another environment lets go.
+TEST_F(Stage, TheSkyIsDrawnFromTheOneEnvironmentHeld) {
     auto& environment = Find<EnvironmentManager>();
-    const auto backdrop = [] { return RenderSettings::Get().sky->Get<std::shared_ptr<Texture>>("_Backdrop"); };
-    EXPECT_EQ(backdrop(), RenderSettings::Get().environment.Get());
-
+    const auto shown = [] { return RenderSettings::Get().sky->Get<std::shared_ptr<Texture>>("_Tex"); };
     environment.SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Skybox);
-    std::weak_ptr<Texture> sharp = backdrop();
-    ASSERT_FALSE(sharp.expired());
-    EXPECT_GT(sharp.lock()->Width(), RenderSettings::Get().environment->Width());
-    EXPECT_EQ(sharp.lock()->MipCount(), 1);
+    std::weak_ptr<Texture> held = shown();
+    ASSERT_FALSE(held.expired());
+    EXPECT_EQ(held.lock(), RenderSettings::Get().environment.Get());
     Skip();
-    environment.SetValidateEnviornmentIndex(Settings().CurrentEnvironmentIndex);  // an undo keeps the one shown
-    EXPECT_EQ(backdrop(), sharp.lock());
-    environment.SetValidateEnviornmentIndex(Settings().CurrentEnvironmentIndex + 1);
-    EXPECT_TRUE(sharp.expired());
-    sharp = backdrop();
-    EXPECT_EQ(sharp.lock()->m_Name, RenderSettings::Get().environment->m_Name);
+    environment.SetValidateEnviornmentIndex(Settings().CurrentEnvironmentIndex);  // as an undo does
+    EXPECT_EQ(shown(), held.lock());
 
-    Skip();
-    environment.SwitchEnvironmentMode(EnvironmentManager::eEnvironmentMode::Grid);
-    Skip();
-    EXPECT_TRUE(sharp.expired());
-    EXPECT_EQ(backdrop(), RenderSettings::Get().environment.Get());
+    environment.SetValidateEnviornmentIndex(Settings().CurrentEnvironmentIndex + 1);
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(shown(), RenderSettings::Get().environment.Get());
 }
 
 /// The mean difference of two pictures of the same points, in steps of 255.

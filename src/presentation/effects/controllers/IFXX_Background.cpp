@@ -1,8 +1,11 @@
 #include "presentation/effects/controllers/IFXX_Background.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "presentation/stage/EnvironmentManager.h"
 #include "settings/CustomSettings.h"
+#include "settings/storage/FieldTable.h"
 
 namespace Orivale3D::DesignStudio::IFX {
 
@@ -25,7 +28,9 @@ void IFXX_Background::SetEnvironmentLodValue(float value) const {
 void IFXX_Background::ValidateEffect() {
     OfferButton(true);
     SetEnvironmentMode(static_cast<int>(Settings().IFX_EnvironmentMode));
-    SetEnvironmentLodValue(Settings().IFX_EnvironmentLodLevel);
+    // A blur stored outside the slider's range, as an earlier build saved them, shows as the nearer end.
+    const auto range = StudioLook::RangeOf("IFX_EnvironmentLodLevel");
+    SetEnvironmentLodValue(std::clamp(Settings().IFX_EnvironmentLodLevel, range.min, range.max));
     TintButton(true);
 }
 
