@@ -11,7 +11,7 @@ orivale_link_beside_programs(tests/fixtures)
 orivale_sources(sources tests/support/engine)
 add_library(engine_test_support STATIC ${sources} ${CMAKE_BINARY_DIR}/Empty.cpp)
 target_include_directories(engine_test_support PUBLIC tests)
-target_link_libraries(engine_test_support PUBLIC orivale_engine GTest::gmock)
+target_link_libraries(engine_test_support PUBLIC orivale_engine GTest::gmock PRIVATE platform_libraries)
 target_precompile_headers(engine_test_support REUSE_FROM test_headers)
 
 # The harness that the other tests, benchmarks and tools drive the real app with.

@@ -22,6 +22,7 @@
 #include "support/DesignerApp.h"
 #include "support/OnScreen.h"
 #include "support/StandInServer.h"
+#include "support/engine/ServerKeys.h"
 #include "ui/popups/GenericDialogPopup.h"
 
 namespace {
@@ -329,6 +330,44 @@ TEST_F(Submission, TwoTabsInAFrameKeepEveryLetterOfAboutYou) {
         EXPECT_EQ(details.UserName(), name);
         EXPECT_EQ(details.UserEmail(), email);
         EXPECT_EQ(details.GetUserGenderSelf(), own);
+    }
+}
+
+TEST_F(Submission, EveryKeyOfABurstReachesTheFieldThatItDoesOneKeyAFrame) {
+    OpenAtDescription();
+    Tap("next");
+    Tap("next");
+    Choose("Gender (optional)", "Self-describe");
+    m_App.Skip();
+    const StagePersonalDetails& details = m_App.Find<StagePersonalDetails>();
+    const auto typeFromTheFirstField = [&](const std::vector<std::string_view>& keys, bool aKeyAFrame) {
+        for (const char* name : {"First name", "E-mail address", "In your own words"}) {
+            Named(name)->GetComponent<TextInput>()->SetText("");
+        }
+        Tap("First name");
+        if (aKeyAFrame) {
+            for (const std::string_view key : keys) {
+                ServerKeys::Burst({key});
+                m_App.Skip();
+            }
+        } else {
+            ServerKeys::Burst(keys);
+            m_App.Skip();
+        }
+        return std::array{details.UserName(), details.UserEmail(), details.GetUserGenderSelf()};
+    };
+    // Shift comes again after a capital or an "@", so that SDL drops its release.
+    for (const auto& [keys, fields] : std::vector<std::pair<std::vector<std::string_view>, std::array<std::string, 3>>>{
+             {{"a", "n", "n", "Tab", "q", "at", "r", "period", "s", "Tab", "x", "y", "z", "shift+Tab", "shift+Tab",
+               "End", "d"},
+              {"annd", "q@r.s", "xyz"}},
+             {{"b", "Tab", "Q", "at", "c", "Tab", "D", "e"}, {"b", "Q@c", "De"}},
+             {{"a", "Tab", "at", "b", "Tab", "c", "shift+Tab", "E", "f", "shift+Tab", "at", "g", "Tab", "Tab", "h"},
+              {"a@g", "@bEf", "ch"}},
+             {{"Z", "o", "Tab", "x", "Tab", "A", "shift+Tab", "at", "y", "shift+Tab", "W", "Tab", "Tab", "B"},
+              {"ZoW", "x@y", "AB"}}}) {
+        EXPECT_EQ(typeFromTheFirstField(keys, true), fields) << keys.size() << " keys, one a frame";
+        EXPECT_EQ(typeFromTheFirstField(keys, false), fields) << keys.size() << " keys in one frame";
     }
 }
 

@@ -27,39 +27,6 @@ Window* g_Current = nullptr;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-Key ToKey(SDL_Keycode code) {
-    const auto nth = [](Key first, int index) { return static_cast<Key>(static_cast<int>(first) + index); };
-    if (code >= SDLK_a && code <= SDLK_z) return nth(Key::A, code - SDLK_a);
-    if (code >= SDLK_0 && code <= SDLK_9) return nth(Key::Digit0, code - SDLK_0);
-    if (code >= SDLK_F1 && code <= SDLK_F12) return nth(Key::F1, code - SDLK_F1);
-    static constexpr std::pair<SDL_Keycode, Key> kOthers[] = {
-        {SDLK_SPACE, Key::Space},
-        {SDLK_TAB, Key::Tab},
-        {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::KeypadEnter},
-        {SDLK_ESCAPE, Key::Escape},
-        {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_DELETE, Key::Delete},
-        {SDLK_BACKQUOTE, Key::Backquote},
-        {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},
-        {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},
-        {SDLK_PAGEUP, Key::PageUp},
-        {SDLK_PAGEDOWN, Key::PageDown},
-        {SDLK_LSHIFT, Key::LeftShift},
-        {SDLK_RSHIFT, Key::RightShift},
-        {SDLK_LCTRL, Key::LeftControl},
-        {SDLK_RCTRL, Key::RightControl},
-        {SDLK_LALT, Key::LeftAlt},
-        {SDLK_RALT, Key::RightAlt},
-    };
-    const auto* found = std::ranges::find(kOthers, code, &std::pair<SDL_Keycode, Key>::first);
-    return found == std::end(kOthers) ? Key::None : found->second;
-}
-
 void PostButton(const SDL_MouseButtonEvent& button, Vector2 position) {
     const bool down = button.state == SDL_PRESSED;
     if (button.button == SDL_BUTTON_LEFT) {
@@ -218,6 +185,7 @@ Vector2 Window::MouseToPixels(int x, int y) const {
 }
 
 void Window::Translate(const SDL_Event& event) {
+    if (m_Keyboard.Translate(event)) return;
     const auto postFinger = [&](Type type) {
         const SDL_TouchFingerEvent& finger = event.tfinger;
         if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad moves the mouse
@@ -241,10 +209,6 @@ void Window::Translate(const SDL_Event& event) {
                          .position = MouseToPixels(event.wheel.mouseX, event.wheel.mouseY),
                          .wheel = {event.wheel.preciseX, event.wheel.preciseY}});
             break;
-        case SDL_KEYDOWN:
-            Input::Post({.type = Type::KeyDown, .key = ToKey(event.key.keysym.sym), .isRepeat = event.key.repeat != 0});
-            break;
-        case SDL_KEYUP: Input::Post({.type = Type::KeyUp, .key = ToKey(event.key.keysym.sym)}); break;
         case SDL_TEXTINPUT: Input::Post({.type = Type::Text, .text = event.text.text}); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -253,7 +217,10 @@ void Window::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MAXIMIZED: m_State.minimised = false; break;
                 case SDL_WINDOWEVENT_ENTER: Input::SetMouseInside(true); break;
                 case SDL_WINDOWEVENT_LEAVE: Input::SetMouseInside(false); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReleaseAll(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Input::ReleaseAll();
+                    m_Keyboard.Forget();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED: Redraw::RequestShowing(); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RequestRedraw(); break;
                 default: break;

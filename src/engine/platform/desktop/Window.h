@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/desktop/Keyboard.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -83,6 +84,7 @@ private:
     bool m_KeepsPicture = false;  ///< through a swap, as asked of the surface
     bool m_HoldsLastFrame = false;
     State m_State;
+    Keyboard m_Keyboard;
     /// Where the window is off screen, which has nothing to wait on but what other threads push.
     struct Bell {
         std::mutex mutex;
