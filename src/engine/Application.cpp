@@ -30,13 +30,6 @@ Rect WholeScreen() {
     return Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
 }
 
-/// The least rectangle that covers both; an empty one covers nothing.
-Rect Covering(const Rect& one, const Rect& other) {
-    if (one.IsEmpty()) return other;
-    if (other.IsEmpty()) return one;
-    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
-}
-
 }  // namespace
 
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
@@ -152,11 +145,10 @@ bool Application::Draw(const FramePlan& plan) {
     using enum FramePlan::Work;
     if (plan.work == Nothing) return false;
     const Redraw::Requests requested = Redraw::Requested();
-    m_Drawn.requests.showing = requested.showing;
+    // Either the window lost its picture, whatever else is drawn now, or what is drawn now is all that it lacks.
+    const bool showing = std::exchange(m_Drawn.requests.showing, requested.showing) != requested.showing;
     m_ScreenDrawn = true;
-    // Either the window lost its picture, or what is drawn now is all that it lacks.
-    const Rect drawn = plan.work == ShowKeptScreen ? WholeScreen() : plan.area;
-    m_Unshown = Covering(m_Unshown, drawn);
+    m_Unshown = m_Unshown.Covering(showing ? WholeScreen() : plan.area);
     if (plan.work == ShowKeptScreen) return false;
     if (plan.work == RunEffects || plan.work == DrawCamerasAfresh) {
         m_Drawn.requests.effects = requested.effects;

@@ -1,8 +1,11 @@
 #include <functional>
 #include <memory>
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Watched.h"
 #include "engine/render/Camera.h"
@@ -52,6 +55,15 @@ protected:
         const bool wasShown = Redraw::DrawnFrameCount() > shown;
         m_App.Skip();  // which tells what the frame before it drew
         return {wasShown, Redraw::CamerasDrewLastFrame()};
+    }
+
+    /// A root canvas, with a box on it at its bottom left.
+    static Image& AddBoxOnACanvas() {
+        auto& canvas = CreateObject("Canvas").AddComponent<Canvas>();
+        auto& box = CreateObject("Box", canvas.Object()).AddComponent<Image>();
+        box.Frame().Pin({}, {40, 40}, {30, 20});
+        box.m_Color = Colors::kRed;
+        return box;
     }
 
     TestEngine m_App{Device::Desktop(), {320, 200}};
@@ -118,6 +130,36 @@ TEST_F(FramePlan, AnExposeAnUnpauseAndACaptureShowTheKeptScreenAndDrawNoCamera) 
         for (int rest = 0; rest < 4; ++rest) EXPECT_FALSE(PlayOne().shown) << "a frame after " << name;
         EXPECT_EQ(captured->width, captureFactor * screen.width) << name;
         if (captureFactor == 1) EXPECT_EQ(captured->rgba, screen.rgba) << name;
+    }
+}
+
+// The window below may have lost all of its picture, so whatever else the frame draws it is sent the whole screen.
+TEST_F(FramePlan, AShowingAskedInAFrameThatDrawsPartOfTheInterfaceSendsTheWindowTheWholeScreen) {
+    Image& box = AddBoxOnACanvas();
+    const std::pair<const char*, std::function<void()>> showings[] = {
+        {"an expose",
+         [] {
+             SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}};
+             SDL_PushEvent(&event);
+         }},
+        {"an un-pause",
+         [this] {
+             m_App.SetPaused(true);
+             m_App.Play();
+             m_App.SetPaused(false);
+         }},
+    };
+    for (const auto& [name, ask] : showings) {
+        m_App.Play(10);
+        // What a window shows once its picture is gone.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ask();
+        box.m_Color = box.m_Color.Get() == Colors::kRed ? Colors::kWhite : Colors::kRed;
+        EXPECT_TRUE(PlayOne().shown) << name;
+        EXPECT_EQ(TestEngine::WindowPixels().rgba, Graphics::ReadScreen().rgba) << "the window after " << name;
     }
 }
 
