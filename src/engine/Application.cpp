@@ -120,14 +120,14 @@ Application::FramePlan Application::Plan(Drawing drawing) {
     const Redraw::Requests requested = Redraw::Requested();
     const bool overlayPainted = Gui::System::Painted() != m_Drawn.overlay;
     const bool painted = CanvasSystem::Prepare() || overlayPainted;
+    // A canvas that a camera draws is part of its picture, and is painted only when the cameras draw.
+    const bool pictureRepainted = Redraw::Repaints() != m_Drawn.repaints && CanvasSystem::IsAnyDrawnByCamera();
     if (m_SkippedFrameCheck) {
         const uint64_t requests =
             requested.scene - m_Drawn.requests.scene + requested.effects - m_Drawn.requests.effects;
-        plan.showsChange = m_SkippedFrameCheck->Changed(painted, requests);
+        plan.showsChange = m_SkippedFrameCheck->Changed(painted || pictureRepainted, requests);
     }
-    // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
-    if (drawing == Drawing::On || !kept || requested.scene != m_Drawn.requests.scene ||
-        (painted && CanvasSystem::IsAnyDrawnByCamera())) {
+    if (drawing == Drawing::On || !kept || requested.scene != m_Drawn.requests.scene || pictureRepainted) {
         plan.work = DrawCamerasAfresh;
     } else if (requested.effects != m_Drawn.requests.effects) {
         plan.work = RunEffects;
@@ -155,6 +155,7 @@ bool Application::Draw(const FramePlan& plan) {
         Redraw::BeginDrawing();
         if (plan.work == DrawCamerasAfresh) {
             m_Drawn.requests.scene = requested.scene;
+            m_Drawn.repaints = Redraw::Repaints();
             RenderSystem::DrawCameras();
             m_CamerasDrewAfresh = true;
         } else {

@@ -63,6 +63,8 @@ private:
     /// What the frame shown last was drawn from.
     struct Drawn {
         Redraw::Requests requests;
+        /// The count of requests to paint the canvases when the cameras last drew.
+        uint64_t repaints = 0;
         Gui::DisplayList overlay;
     };
 

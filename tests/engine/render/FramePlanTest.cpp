@@ -6,6 +6,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Watched.h"
 #include "engine/render/Camera.h"
@@ -161,6 +162,29 @@ TEST_F(FramePlan, AShowingAskedInAFrameThatDrawsPartOfTheInterfaceSendsTheWindow
         EXPECT_TRUE(PlayOne().shown) << name;
         EXPECT_EQ(TestEngine::WindowPixels().rgba, Graphics::ReadScreen().rgba) << "the window after " << name;
     }
+}
+
+TEST_F(FramePlan, ACanvasThatACameraDrawsShowsItsChangeInTheNextFrame) {
+    auto& canvas = CreateObject("Canvas").AddComponent<Canvas>();
+    canvas.SetDrawingCamera(m_Camera.Get());
+    auto& label = CreateObject("Label", canvas.Object()).AddComponent<Label>();
+    label.Frame().Pin({}, {20, 20}, {280, 60});
+    label.SetText("tetrahedron");
+    m_App.Play(10);
+    const Bitmap before = Graphics::ReadScreen();
+    label.SetText("octahedron");
+    const Frame frame = PlayOne();
+    EXPECT_TRUE(frame.shown);
+    EXPECT_TRUE(frame.camerasDrewAfresh) << "the canvas is part of the camera's picture";
+    EXPECT_NE(Graphics::ReadScreen().rgba, before.rgba);
+    for (int rest = 0; rest < 4; ++rest) EXPECT_FALSE(PlayOne().shown) << "a frame after the change";
+    // What changes on the screen's canvases alone leaves the cameras' picture as it was.
+    canvas.SetDrawingCamera(nullptr);
+    m_App.Play(10);
+    label.SetText("icosahedron");
+    const Frame onScreen = PlayOne();
+    EXPECT_TRUE(onScreen.shown);
+    EXPECT_FALSE(onScreen.camerasDrewAfresh);
 }
 
 }  // namespace
