@@ -85,7 +85,9 @@ TEST_F(FramePlan, AnEffectsChangeRunsItOverThePictureKeptFromBeforeIt) {
     Material effectMaterial{Shader::Load("copy")};
     effectMaterial.m_ChangeNeeds = Redraw::Need::Effects;
     effectMaterial.Set("_Anything", 1.0F);
-    EXPECT_FALSE(PlayOne().camerasDrewAfresh);
+    const Frame effectsOnly = PlayOne();
+    EXPECT_TRUE(effectsOnly.shown);
+    EXPECT_FALSE(effectsOnly.camerasDrewAfresh);
     m_Camera->m_Background = Colors::kBlack;
     EXPECT_TRUE(PlayOne().camerasDrewAfresh);
     m_App.Screenshot();
