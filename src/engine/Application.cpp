@@ -107,7 +107,10 @@ void Application::Step(Drawing drawing) {
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (m_Shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrewAfresh || !m_Shown, !m_Shown);
+    if (m_Shown || drawing == Drawing::Off) {
+        using enum Redraw::Drawn;
+        Redraw::FrameDrawn(drawSeconds, !m_Shown ? Spared : m_CamerasDrewAfresh ? CamerasAfresh : KeptPicture);
+    }
     m_InFrame = false;
     world.FinishFrame();
 }
@@ -125,7 +128,7 @@ Application::FramePlan Application::Plan(Drawing drawing) {
     if (m_SkippedFrameCheck) {
         const uint64_t requests =
             requested.scene - m_Drawn.requests.scene + requested.effects - m_Drawn.requests.effects;
-        plan.showsChange = m_SkippedFrameCheck->Changed(painted || pictureRepainted, requests);
+        plan.showsChange = SkippedFrameCheck::Changed(painted || pictureRepainted, requests);
     }
     if (drawing == Drawing::On || !kept || requested.scene != m_Drawn.requests.scene || pictureRepainted) {
         plan.work = DrawCamerasAfresh;
@@ -179,10 +182,6 @@ void Application::DrawInterfaceIn(const Rect& area) {
 
 void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
     m_SkippedFrameCheck.emplace(std::move(report));
-}
-
-void Application::LeaveOutOfCheck(uint64_t requests) {
-    if (m_SkippedFrameCheck) m_SkippedFrameCheck->LeaveOut(requests);
 }
 
 void Application::CheckFrame() {

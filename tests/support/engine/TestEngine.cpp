@@ -198,9 +198,7 @@ void TestEngine::Type(std::string text) {
 }
 
 const Bitmap& TestEngine::Screenshot() {
-    const uint64_t requests = Redraw::Version();
     Graphics::CaptureScreen(1, [this](const Bitmap& frame) { m_Screenshot = frame; });
-    m_Application->LeaveOutOfCheck(Redraw::Version() - requests);  // so that the frame is still compared
     Step();
     return m_Screenshot;
 }
