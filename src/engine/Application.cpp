@@ -30,13 +30,6 @@ Rect WholeScreen() {
     return Rect::FromMinMax({}, Vector2{Graphics::SizeOf(nullptr)});
 }
 
-/// The least rectangle that covers both; an empty one covers nothing.
-Rect Covering(const Rect& one, const Rect& other) {
-    if (one.IsEmpty()) return other;
-    if (other.IsEmpty()) return one;
-    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
-}
-
 }  // namespace
 
 Application::Application(WindowOptions options) : m_Window(std::move(options)) {
@@ -114,7 +107,10 @@ void Application::Step(Drawing drawing) {
     }
     // A clock that stands still while the frame is drawn, as a test's does, gives it the whole step.
     const double drawSeconds = Time::Real() > start ? Time::Real() - start : Time::UnscaledDelta();
-    if (m_Shown || drawing == Drawing::Off) Redraw::FrameDrawn(drawSeconds, m_CamerasDrewAfresh || !m_Shown, !m_Shown);
+    if (m_Shown || drawing == Drawing::Off) {
+        using enum Redraw::Drawn;
+        Redraw::FrameDrawn(drawSeconds, !m_Shown ? Spared : m_CamerasDrewAfresh ? CamerasAfresh : KeptPicture);
+    }
     m_InFrame = false;
     world.FinishFrame();
 }
@@ -127,14 +123,14 @@ Application::FramePlan Application::Plan(Drawing drawing) {
     const Redraw::Requests requested = Redraw::Requested();
     const bool overlayPainted = Gui::System::Painted() != m_Drawn.overlay;
     const bool painted = CanvasSystem::Prepare() || overlayPainted;
+    // A canvas that a camera draws is part of its picture, and is painted only when the cameras draw.
+    const bool pictureRepainted = Redraw::Repaints() != m_Drawn.repaints && CanvasSystem::IsAnyDrawnByCamera();
     if (m_SkippedFrameCheck) {
         const uint64_t requests =
             requested.scene - m_Drawn.requests.scene + requested.effects - m_Drawn.requests.effects;
-        plan.showsChange = m_SkippedFrameCheck->Changed(painted, requests);
+        plan.showsChange = SkippedFrameCheck::Changed(painted || pictureRepainted, requests);
     }
-    // A canvas that a camera draws is part of the picture, and only the screen's canvases are compared.
-    if (drawing == Drawing::On || !kept || requested.scene != m_Drawn.requests.scene ||
-        (painted && CanvasSystem::IsAnyDrawnByCamera())) {
+    if (drawing == Drawing::On || !kept || requested.scene != m_Drawn.requests.scene || pictureRepainted) {
         plan.work = DrawCamerasAfresh;
     } else if (requested.effects != m_Drawn.requests.effects) {
         plan.work = RunEffects;
@@ -152,17 +148,17 @@ bool Application::Draw(const FramePlan& plan) {
     using enum FramePlan::Work;
     if (plan.work == Nothing) return false;
     const Redraw::Requests requested = Redraw::Requested();
-    m_Drawn.requests.showing = requested.showing;
+    // Either the window lost its picture, whatever else is drawn now, or what is drawn now is all that it lacks.
+    const bool showing = std::exchange(m_Drawn.requests.showing, requested.showing) != requested.showing;
     m_ScreenDrawn = true;
-    // Either the window lost its picture, or what is drawn now is all that it lacks.
-    const Rect drawn = plan.work == ShowKeptScreen ? WholeScreen() : plan.area;
-    m_Unshown = Covering(m_Unshown, drawn);
+    m_Unshown = m_Unshown.Covering(showing ? WholeScreen() : plan.area);
     if (plan.work == ShowKeptScreen) return false;
     if (plan.work == RunEffects || plan.work == DrawCamerasAfresh) {
         m_Drawn.requests.effects = requested.effects;
         Redraw::BeginDrawing();
         if (plan.work == DrawCamerasAfresh) {
             m_Drawn.requests.scene = requested.scene;
+            m_Drawn.repaints = Redraw::Repaints();
             RenderSystem::DrawCameras();
             m_CamerasDrewAfresh = true;
         } else {
@@ -186,10 +182,6 @@ void Application::DrawInterfaceIn(const Rect& area) {
 
 void Application::CheckSkippedFrames(SkippedFrameCheck::Report report) {
     m_SkippedFrameCheck.emplace(std::move(report));
-}
-
-void Application::LeaveOutOfCheck(uint64_t requests) {
-    if (m_SkippedFrameCheck) m_SkippedFrameCheck->LeaveOut(requests);
 }
 
 void Application::CheckFrame() {

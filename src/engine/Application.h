@@ -32,9 +32,6 @@ public:
     /// For tests: compares each frame that is drawn or shown though nothing changed, and draws frames that
     /// `AsNeeded` skips to compare them too, with the last drawn picture. A difference is reported.
     void CheckSkippedFrames(SkippedFrameCheck::Report report);
-    /// For tests: these requests for a frame, since the last drawn one, are a test's own, which show nothing new, so
-    /// the frame is still compared.
-    void LeaveOutOfCheck(uint64_t requests);
 
     static void RequestQuit();
     static bool IsQuitRequested();
@@ -63,6 +60,8 @@ private:
     /// What the frame shown last was drawn from.
     struct Drawn {
         Redraw::Requests requests;
+        /// The count of requests to paint the canvases when the cameras last drew.
+        uint64_t repaints = 0;
         Gui::DisplayList overlay;
     };
 

@@ -29,7 +29,6 @@ void SkippedFrameCheck::Drawn(bool changed) {
     if (!changed && !m_LastDrawn.Empty()) Compare(fresh);
     m_LastDrawn = std::move(fresh);  // what the screen shows now
     m_Skipped = 0;
-    m_LeftOut = 0;
 }
 
 bool SkippedFrameCheck::ChecksSkipped() {

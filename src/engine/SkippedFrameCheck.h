@@ -22,10 +22,9 @@ public:
     using Report = std::function<void(const Mismatch&)>;
     explicit SkippedFrameCheck(Report report);
 
-    /// Whether a frame shows something new: its canvases or overlay were `painted` anew, or more was asked for since
-    /// the last drawn frame than was left out.
-    bool Changed(bool painted, uint64_t requests) const { return painted || requests > m_LeftOut; }
-    void LeaveOut(uint64_t requests) { m_LeftOut += requests; }
+    /// Whether a frame shows something new: its canvases or overlay were `painted` anew, or something asked for a
+    /// frame since the last drawn one.
+    static bool Changed(bool painted, uint64_t requests) { return painted || requests > 0; }
     /// After a frame is drawn and before it is shown. It is compared when nothing had changed since the last drawn one,
     /// and kept as the picture on screen.
     void Drawn(bool changed);
@@ -42,7 +41,6 @@ private:
     Report m_Report;
     Bitmap m_LastDrawn;
     uint64_t m_Skipped = 0;  ///< Since the last drawn frame
-    uint64_t m_LeftOut = 0;  ///< Of the requests since the last drawn frame
 };
 
 }  // namespace Kiln

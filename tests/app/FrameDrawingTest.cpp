@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "app/kit/Controls.h"
@@ -58,16 +57,6 @@ int ExpectEachDrawnUntil(TestApp& app, const std::function<bool()>& ended, doubl
     }
     EXPECT_TRUE(ended());
     return frames;
-}
-
-/// What the window itself holds, opaque, as the screen's read-back gives it.
-Kiln::Bitmap WindowPixels() {
-    const Kiln::Vector2Int size = Kiln::Graphics::SizeOf(nullptr);
-    Kiln::Bitmap bitmap{size.x, size.y};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
-    for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += Kiln::Bitmap::kChannels) bitmap.rgba[alpha] = 255;
-    return bitmap;
 }
 
 /// A tap as the program sees it, with every frame drawn as needed.
@@ -410,7 +399,7 @@ TEST_F(FrameDrawing, AnInterfaceChangeIsDrawnOverTheKeptPictureOfTheCameras) {
         EXPECT_EQ(camerasDrawn, 0) << name << " left the cameras' picture as it was";
         const Kiln::Bitmap after = screen();
         EXPECT_NE(after.rgba, before.rgba) << name << " shows";
-        EXPECT_EQ(WindowPixels().rgba, after.rgba) << "the window after " << name;
+        EXPECT_EQ(TestApp::WindowPixels().rgba, after.rgba) << "the window after " << name;
         EXPECT_EQ(after.rgba, app.Screenshot().rgba) << name << " looks as a frame drawn afresh";
     }
 }
@@ -453,7 +442,7 @@ TEST_F(FrameDrawing, ACaretsBlinkShowsAndLooksAsAFrameDrawnAfresh) {
         const Kiln::Bitmap after = screen();
         EXPECT_NE(after.rgba, before.rgba) << "the caret's blink " << name << " shows";
         // The window is sent only the caret's pixels, over the frame that it holds.
-        EXPECT_EQ(WindowPixels().rgba, after.rgba) << "the window after the blink " << name;
+        EXPECT_EQ(TestApp::WindowPixels().rgba, after.rgba) << "the window after the blink " << name;
         EXPECT_EQ(after.rgba, app.Screenshot().rgba) << name << " looks as a frame drawn afresh";
     }
     EXPECT_EQ(camerasDrawn, 0) << "the blinks left the cameras' picture as it was";

@@ -6,6 +6,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "devtools/panels/inspectors/InspectableTypes.h"
 #include "editor/project/AppModeController.h"
 #include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
@@ -111,13 +112,20 @@ TEST_F(StudioFrames, ALargerCaptureAndASettingThatThePictureDoesNotShowDrawNoFra
     std::get<EnumField>(settings.ValueOf(*field)).Set(3);
     EXPECT_FALSE(PlayOne().shown);
 
-    // A part of a watched value asks for what the value does.
-    auto& occlusion = DesignerApp::Find<HBAO>();
-    const Record general{"GeneralSettings",
-                         {},
-                         &occlusion.m_GeneralSettings.Unwatched(),
-                         TarvanicStudios::Features::ApplicationSettings::NeedOf(occlusion.m_GeneralSettings)};
-    EXPECT_EQ(general.need, Kiln::Redraw::Need::Effects);
+    // A part of a watched value, changed through the developer inspector's table, asks for what the value does.
+    Settle();
+    const Kiln::Bitmap before = app.Screenshot();
+    const Record occlusion = TarvanicStudios::Features::DeveloperPanels::RecordOf(DesignerApp::Find<HBAO>());
+    const auto general = std::ranges::find(occlusion.fields, "m_GeneralSettings", &FieldInfo::name);
+    ASSERT_NE(general, occlusion.fields.end());
+    const Record parts = general->open(occlusion.object);
+    const auto view = std::ranges::find(parts.fields, "showType", &FieldInfo::name);
+    ASSERT_NE(view, parts.fields.end());
+    std::get<EnumField>(parts.ValueOf(*view)).Set(static_cast<int>(HBAO::ShowType::AOOnly));
+    const Frame frame = PlayOne();
+    EXPECT_TRUE(frame.shown);
+    EXPECT_EQ(frame.sceneRenders, 0) << "the occlusion's view runs the effects alone";
+    EXPECT_NE(app.Screenshot().rgba, before.rgba);
 }
 
 TEST_F(StudioFrames, TheCheckFailsAChangeThatAsksForNoFrame) {

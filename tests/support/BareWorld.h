@@ -28,7 +28,7 @@ public:
         Kiln::World& world = Kiln::World::Get();
         for (int i = 0; i < frames; ++i) {
             m_Clock += seconds;
-            Kiln::Redraw::FrameDrawn(seconds, true);
+            Kiln::Redraw::FrameDrawn(seconds, Kiln::Redraw::Drawn::CamerasAfresh);
             Kiln::Time::BeginFrame();
             Kiln::Redraw::BeginFrame();
             world.Update();

@@ -101,7 +101,6 @@ Kiln::Transform& AtomManager::LoadAtomToCreation(std::uint16_t saveID, PlatonicT
     atom.SetLocalPosition(position);
     atom.SetLocalEulerAngles(eulerAngles);
     atom.SetLocalScale(scale);
-    if (m_EnableMeshCombiner) _PrimitiveCombiner->HoldShading(true);
     EnrolAtom(atom, shape, {faceIndex, upIndex, offsetIndex, rotationIndex}, Combine::Batched);
     return atom;
 }
@@ -115,10 +114,7 @@ void AtomManager::OnUpdate() {
 }
 
 void AtomManager::LoadAtomComplete() {
-    if (m_EnableMeshCombiner) {
-        _PrimitiveCombiner->HoldShading(false);
-        _PrimitiveCombiner->AppendPrimitiveCacheToContainer();
-    }
+    if (m_EnableMeshCombiner) _PrimitiveCombiner->AppendPrimitiveCacheToContainer();
     RefitGround();
 }
 
@@ -127,10 +123,7 @@ ShadingHold::ShadingHold(AtomManager& atoms) : m_Atoms(&atoms) {
 }
 
 void ShadingHold::Release() {
-    if (m_Atoms && m_Atoms->_PrimitiveCombiner) {
-        m_Atoms->_PrimitiveCombiner->EndHold();
-        m_Atoms->_PrimitiveCombiner->HoldShading(false);  // and the load's own hold, should it end unfinished
-    }
+    if (m_Atoms && m_Atoms->_PrimitiveCombiner) m_Atoms->_PrimitiveCombiner->EndHold();
     m_Atoms = nullptr;
 }
 

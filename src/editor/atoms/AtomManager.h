@@ -67,7 +67,8 @@ public:
     /// In a debug build, logs and draws the placement data of one of the atom's own triangles.
     static void DebugAtomPlacement(const Kiln::Transform& atom, int triangleIndex);
 
-    // Loading: no undo point, no cap and no ground refit until `LoadAtomComplete`.
+    // Loading: no undo point, no cap and no ground refit until `LoadAtomComplete`. A load that puts its atoms in place
+    // over several frames holds the shading of contacts back with a `ShadingHold`.
 
     /// `shape` must be one of the sixteen. The pose is local to `parent`: the creation root or an earlier atom.
     Kiln::Transform& LoadAtomToCreation(std::uint16_t saveID, PlatonicTypes shape, int faceIndex, int upIndex,

@@ -97,7 +97,6 @@ void PrimitiveCombiner::ClearAll() {
     m_Shades.clear();
     m_UnshadedContainers.clear();
     m_Disturbed.clear();
-    m_IsShadingHeld = false;
 }
 
 void PrimitiveCombiner::RebuildContainersIfDirty() {
@@ -182,7 +181,7 @@ void PrimitiveCombiner::Moved(int atomID, bool stands) {
 
 void PrimitiveCombiner::ShadeContacts(int budget) {
     // The atoms of a load still to come would disturb what is shaded now.
-    if (m_IsShadingHeld || m_Holds > 0) return;
+    if (m_Holds > 0) return;
     Settle();
     if (m_UnshadedContainers.empty() && !m_IsCacheUnshaded) return;
     // Every atom drawn, each container's members in their order, then the cache.

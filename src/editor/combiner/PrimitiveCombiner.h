@@ -46,9 +46,7 @@ public:
     /// Shades up to this many atoms whose shade is missing, and hands every container whose atoms are all shaded its
     /// weights.
     void ShadeContacts(int budget = kShadesPerRun);
-    /// Holds shading back while a load puts its atoms in place.
-    void HoldShading(bool hold) { m_IsShadingHeld = hold; }
-    /// Holds shading back from each `BeginHold` until its `EndHold`, besides the load's own hold.
+    /// Holds shading back from each `BeginHold` until its `EndHold`, while a load puts its atoms in place.
     void BeginHold() { ++m_Holds; }
     void EndHold() { m_Holds = std::max(m_Holds - 1, 0); }
     bool IsShadingContacts() const {
@@ -104,6 +102,5 @@ private:
     /// The atoms of the cache that are drawn with their shade, and the meshes they were given.
     std::unordered_map<int, CacheMesh> m_CacheMeshes;
     bool m_IsCacheUnshaded = false;
-    bool m_IsShadingHeld = false;
     int m_Holds = 0;
 };

@@ -30,6 +30,12 @@ struct Rect {
     constexpr bool Overlaps(const Rect& other) const {
         return other.XMax() > x && other.x < XMax() && other.YMax() > y && other.y < YMax();
     }
+    /// The least rectangle that covers both; an empty one covers nothing.
+    Rect Covering(const Rect& other) const {
+        if (IsEmpty()) return other;
+        if (other.IsEmpty()) return *this;
+        return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
     /// Empty when the two do not overlap.
     Rect Intersection(const Rect& other) const {
         const Vector2 min = glm::max(Min(), other.Min());

@@ -69,9 +69,10 @@ void EndDrawing() {
     s_State->drawing = false;
 }
 
-void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared) {
+void FrameDrawn(double drawSeconds, Drawn drawn) {
     State& state = *s_State;
-    if (!spared) ++state.drawnFrames;
+    const bool camerasDrawn = drawn != Drawn::KeptPicture;
+    if (drawn != Drawn::Spared) ++state.drawnFrames;
     state.shown = true;
     state.shownSeconds = state.lastFrameShown ? Time::Delta() : 0;
     state.drawn = camerasDrawn;

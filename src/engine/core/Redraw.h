@@ -44,11 +44,16 @@ uint64_t Repaints();
 /// frame then, so an effect that moves by itself asks for its frames from its update.
 void BeginDrawing();
 void EndDrawing();
-/// Once the frame is shown: `drawSeconds` is what drawing and showing it took, and `camerasDrawn` whether the cameras
-/// drew their picture afresh rather than showing the one kept from before or running only their effects again. A frame
-/// whose drawing a test or tool spared is `spared`: what measures frames takes it as drawn, but `DrawnFrameCount` does
-/// not count it.
-void FrameDrawn(double drawSeconds, bool camerasDrawn, bool spared = false);
+/// How a frame was drawn.
+enum class Drawn {
+    CamerasAfresh,  ///< with the cameras' picture drawn afresh
+    KeptPicture,    ///< from the cameras' picture kept from before, with at most their effects run again
+    /// Not drawn, as a test or tool asked: what measures frames takes it as drawn afresh, but `DrawnFrameCount` does
+    /// not count it.
+    Spared,
+};
+/// Once the frame is shown: `drawSeconds` is what drawing and showing it took.
+void FrameDrawn(double drawSeconds, Drawn drawn);
 bool IsDrawing();
 
 /// For what reads the screen back: the kept screen holds what the frame under way shows once it is drawn, or the

@@ -135,7 +135,7 @@ void DrawDebugLine(const Vector3& from, const Vector3& to, const Color& color, f
 }
 
 Bitmap ReadScreen() {
-    Redraw::EnsureScreenDrawn();  // a frame at rest leaves the screen as it was swapped, which is undefined
+    Redraw::EnsureScreenDrawn();  // a frame whose drawing is spared has yet to draw the screen
     Bitmap bitmap{Screen::Width(), Screen::Height()};
     if (RenderTexture* target = ScreenTarget()) {
         bitmap = target->ReadPixels();

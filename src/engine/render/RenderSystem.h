@@ -4,7 +4,7 @@
 
 /// The renderer's steps in the frame loop. The frame is drawn into two textures of the screen's size, which it keeps
 /// from frame to frame: the cameras draw into the picture, and the interface draws into the screen over a copy of it.
-/// Showing a frame copies the screen to the window, whose own picture is undefined after a swap.
+/// Showing a frame copies the screen, or the pixels of it that the window lacks, to the window.
 namespace Kiln::RenderSystem {
 
 /// Whether the picture and the screen hold what the last frame showed at the screen's present size. When they do not,

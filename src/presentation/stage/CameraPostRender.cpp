@@ -3,6 +3,7 @@
 #include "editor/atoms/AtomElement.h"
 #include "editor/shapes/PlatonicDatabase.h"
 #include "editor/tools/SelectedPrimitiveManager.h"
+#include "engine/core/Redraw.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -33,6 +34,7 @@ void CameraPostRender::EnableHighlightChain(Kiln::SceneObject* root) {
         root ? root->GetComponentsInChildren<AtomElement>() : std::vector<AtomElement*>{};
     m_HighlightedAtomElements.assign(atoms.begin(), atoms.end());
     m_HighlightPrimitiveSource = root;
+    Kiln::RequestRedraw();  // an outline already shown may be of another chain
     SetEnabled(true);
 }
 

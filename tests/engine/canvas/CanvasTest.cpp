@@ -221,6 +221,7 @@ TEST_F(CanvasTest, EachChangeAtRestIsPaintedInTheNextFrame) {
         {"alpha", [&] { group.SetAlpha(0.5F); }},
         {"sort order", [&] { nested.m_SortOrder = -1; }},
         {"position", [&] { front.Frame().SetAnchoredPosition({20, 20}); }},
+        {"size", [&] { front.Frame().SetSizeDelta({120, 80}); }},
         {"pivot", [&] { label.Frame().SetPivot({1, 1}); }},
         {"scale", [&] { front.Transform().SetLocalScale({0.5F, 0.5F, 1}); }},
         {"turn", [&] { front.Transform().SetLocalEulerAngles({0, 0, 30}); }},

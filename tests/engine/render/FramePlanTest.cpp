@@ -1,8 +1,12 @@
 #include <functional>
 #include <memory>
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Watched.h"
 #include "engine/render/Camera.h"
@@ -54,6 +58,15 @@ protected:
         return {wasShown, Redraw::CamerasDrewLastFrame()};
     }
 
+    /// A root canvas, with a box on it at its bottom left.
+    static Image& AddBoxOnACanvas() {
+        auto& canvas = CreateObject("Canvas").AddComponent<Canvas>();
+        auto& box = CreateObject("Box", canvas.Object()).AddComponent<Image>();
+        box.Frame().Pin({}, {40, 40}, {30, 20});
+        box.m_Color = Colors::kRed;
+        return box;
+    }
+
     TestEngine m_App{Device::Desktop(), {320, 200}};
     Ref<Camera> m_Camera;
     Ref<Stamp> m_Stamp;
@@ -72,7 +85,9 @@ TEST_F(FramePlan, AnEffectsChangeRunsItOverThePictureKeptFromBeforeIt) {
     Material effectMaterial{Shader::Load("copy")};
     effectMaterial.m_ChangeNeeds = Redraw::Need::Effects;
     effectMaterial.Set("_Anything", 1.0F);
-    EXPECT_FALSE(PlayOne().camerasDrewAfresh);
+    const Frame effectsOnly = PlayOne();
+    EXPECT_TRUE(effectsOnly.shown);
+    EXPECT_FALSE(effectsOnly.camerasDrewAfresh);
     m_Camera->m_Background = Colors::kBlack;
     EXPECT_TRUE(PlayOne().camerasDrewAfresh);
     m_App.Screenshot();
@@ -119,6 +134,59 @@ TEST_F(FramePlan, AnExposeAnUnpauseAndACaptureShowTheKeptScreenAndDrawNoCamera) 
         EXPECT_EQ(captured->width, captureFactor * screen.width) << name;
         if (captureFactor == 1) EXPECT_EQ(captured->rgba, screen.rgba) << name;
     }
+}
+
+// The window below may have lost all of its picture, so whatever else the frame draws it is sent the whole screen.
+TEST_F(FramePlan, AShowingAskedInAFrameThatDrawsPartOfTheInterfaceSendsTheWindowTheWholeScreen) {
+    Image& box = AddBoxOnACanvas();
+    const std::pair<const char*, std::function<void()>> showings[] = {
+        {"an expose",
+         [] {
+             SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}};
+             SDL_PushEvent(&event);
+         }},
+        {"an un-pause",
+         [this] {
+             m_App.SetPaused(true);
+             m_App.Play();
+             m_App.SetPaused(false);
+         }},
+    };
+    for (const auto& [name, ask] : showings) {
+        m_App.Play(10);
+        // What a window shows once its picture is gone.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ask();
+        box.m_Color = box.m_Color.Get() == Colors::kRed ? Colors::kWhite : Colors::kRed;
+        EXPECT_TRUE(PlayOne().shown) << name;
+        EXPECT_EQ(TestEngine::WindowPixels().rgba, Graphics::ReadScreen().rgba) << "the window after " << name;
+    }
+}
+
+TEST_F(FramePlan, ACanvasThatACameraDrawsShowsItsChangeInTheNextFrame) {
+    auto& canvas = CreateObject("Canvas").AddComponent<Canvas>();
+    canvas.SetDrawingCamera(m_Camera.Get());
+    auto& label = CreateObject("Label", canvas.Object()).AddComponent<Label>();
+    label.Frame().Pin({}, {20, 20}, {280, 60});
+    label.SetText("tetrahedron");
+    m_App.Play(10);
+    const Bitmap before = Graphics::ReadScreen();
+    label.SetText("octahedron");
+    const Frame frame = PlayOne();
+    EXPECT_TRUE(frame.shown);
+    EXPECT_TRUE(frame.camerasDrewAfresh) << "the canvas is part of the camera's picture";
+    EXPECT_NE(Graphics::ReadScreen().rgba, before.rgba);
+    for (int rest = 0; rest < 4; ++rest) EXPECT_FALSE(PlayOne().shown) << "a frame after the change";
+    // What changes on the screen's canvases alone leaves the cameras' picture as it was.
+    canvas.SetDrawingCamera(nullptr);
+    m_App.Play(10);
+    label.SetText("icosahedron");
+    const Frame onScreen = PlayOne();
+    EXPECT_TRUE(onScreen.shown);
+    EXPECT_FALSE(onScreen.camerasDrewAfresh);
 }
 
 }  // namespace

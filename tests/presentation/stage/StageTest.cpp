@@ -6,6 +6,7 @@
 #include "editor/finish/AtomMaterialManager.h"
 #include "engine/physics/Raycast.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
@@ -33,6 +34,13 @@ protected:
         Screenshot();
         const glm::ivec3 color = Pixel({320, 200}).Rgb() * 24.0F;
         return {color.r, color.g, color.b};
+    }
+
+    /// The pixels of a chain's outline, which is far bluer than anything else in the view.
+    static int Outlined(const Bitmap& picture) {
+        int count = 0;
+        for (std::size_t i = 0; i < picture.rgba.size(); i += 4) count += picture.rgba[i + 2] > picture.rgba[i] + 100;
+        return count;
     }
 };
 
@@ -156,12 +164,7 @@ TEST_F(Stage, TheGroundGrowsWithTheDesignUpToItsLimit) {
 }
 
 TEST_F(Stage, TheHighlightOutlinesWhatIsLeftOfItsChain) {
-    const auto outlined = [this] {
-        const Bitmap& picture = Screenshot();
-        int count = 0;
-        for (std::size_t i = 0; i < picture.rgba.size(); i += 4) count += picture.rgba[i + 2] > picture.rgba[i] + 100;
-        return count;
-    };
+    const auto outlined = [this] { return Outlined(Screenshot()); };
     BuildChain(3);
     auto& highlight = Find<Orivale3D::DesignStudio::IFX::CameraPostRender>();
     highlight.EnableHighlightChain(&Atoms().front()->Object());
@@ -169,6 +172,22 @@ TEST_F(Stage, TheHighlightOutlinesWhatIsLeftOfItsChain) {
     EXPECT_GT(outlined(), 100);
     highlight.DisableHighlightChain();
     EXPECT_EQ(outlined(), 0);
+}
+
+// Played as the program plays it: the camera rests, so only the highlight can ask for the frame.
+TEST_F(Stage, AHighlightGivenAnotherChainShowsItInTheNextFrame) {
+    const auto outlined = [] { return Outlined(Graphics::ReadScreen()); };
+    BuildChain(3);
+    auto& highlight = Find<Orivale3D::DesignStudio::IFX::CameraPostRender>();
+    highlight.EnableHighlightChain(&Atoms().front()->Object());
+    Play(10);
+    const int whole = outlined();
+    ASSERT_GT(whole, 100);
+    highlight.EnableHighlightChain(&Atoms().back()->Object());
+    Play();
+    const int tip = outlined();
+    EXPECT_GT(tip, 20);
+    EXPECT_LT(tip, whole) << "only the tip's chain is outlined";
 }
 
 TEST_F(Stage, TestTexturesAreSwappedInAndPutBack) {

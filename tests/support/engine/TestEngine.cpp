@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/canvas/CanvasSystem.h"
@@ -197,9 +198,7 @@ void TestEngine::Type(std::string text) {
 }
 
 const Bitmap& TestEngine::Screenshot() {
-    const uint64_t requests = Redraw::Version();
     Graphics::CaptureScreen(1, [this](const Bitmap& frame) { m_Screenshot = frame; });
-    m_Application->LeaveOutOfCheck(Redraw::Version() - requests);  // so that the frame is still compared
     Step();
     return m_Screenshot;
 }
@@ -208,6 +207,15 @@ Color TestEngine::Pixel(Vector2 position) const {
     const Vector2Int at = glm::clamp(Vector2Int{position}, {}, Vector2Int{m_Screenshot.width, m_Screenshot.height} - 1);
     const std::uint8_t* pixel = m_Screenshot.At(at.x, at.y);
     return Color32{pixel[0], pixel[1], pixel[2], pixel[3]}.ToColor();
+}
+
+Bitmap TestEngine::WindowPixels() {
+    const Vector2Int size = Graphics::SizeOf(nullptr);
+    Bitmap bitmap{size.x, size.y};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += Bitmap::kChannels) bitmap.rgba[alpha] = 255;
+    return bitmap;
 }
 
 void TestEngine::SaveScreenshot(const std::filesystem::path& file) {

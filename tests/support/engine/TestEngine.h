@@ -74,6 +74,8 @@ public:
     const Kiln::Bitmap& Screenshot();
     /// From the last screenshot.
     Kiln::Color Pixel(Kiln::Vector2 position) const;
+    /// What the window itself holds, opaque, as the screen's read-back gives it.
+    static Kiln::Bitmap WindowPixels();
     void SaveScreenshot(const std::filesystem::path& file);
 
     const std::vector<Kiln::LogEntry>& Log() const { return m_Log; }

@@ -322,18 +322,12 @@ std::optional<Rect> PaintRecording::ChangedSince(const PaintRecording& before) c
     std::size_t tail = 0;
     while (head + tail < shorter && IsSame(now[now.size() - 1 - tail], was[was.size() - 1 - tail])) ++tail;
 
-    std::optional<Rect> changed;
+    Rect changed;
     for (const auto* pieces : {&now, &was}) {
-        for (std::size_t i = head; i + tail < pieces->size(); ++i) {
-            const Rect bounds = BoundsOf((*pieces)[i]);
-            if (bounds.IsEmpty()) continue;
-            changed = changed ? Rect::FromMinMax(glm::min(changed->Min(), bounds.Min()),
-                                                 glm::max(changed->Max(), bounds.Max()))
-                              : bounds;
-        }
+        for (std::size_t i = head; i + tail < pieces->size(); ++i) changed = changed.Covering(BoundsOf((*pieces)[i]));
     }
-    if (!changed) return Rect{};
-    return Rect::FromMinMax(glm::floor(changed->Min()), glm::ceil(changed->Max()));
+    if (changed.IsEmpty()) return Rect{};
+    return Rect::FromMinMax(glm::floor(changed.Min()), glm::ceil(changed.Max()));
 }
 
 void Painter::BeginRecording(Recording spare) {
