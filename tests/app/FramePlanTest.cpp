@@ -11,6 +11,7 @@
 #include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "foundation/time/TimeEx.h"
 #include "presentation/effects/ColorGradeEffect.h"
 #include "presentation/effects/HBAO.h"
 #include "presentation/effects/TiltShiftEffect.h"
@@ -157,6 +158,47 @@ TEST_F(StudioFrames, AStoredGradeFadesInFromTheStudiosFirstFrameAndTheSamplesWai
     EXPECT_EQ(std::ranges::count(faded + 1, log.m_Frames.end(), true, &FrameLog::Drawn::afresh), 4);
     EXPECT_EQ(settings.CapInteractionQuality, TarvanicStudios::Features::ApplicationSettings::eInteractionQuality::Off);
     EXPECT_TRUE(std::ranges::none_of(log.m_Frames.end() - 30, log.m_Frames.end(), &FrameLog::Drawn::shown));
+}
+
+TEST_F(StudioFrames, AGradeChosenFromNaturalFadesInOverItsWholeTimeAndEachGradeRunsTheEffectsAlone) {
+    using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    auto& settings = app.Settings();
+    settings.User_InteractionQuality = settings.CapInteractionQuality = eInteractionQuality::High;
+    WithoutOcclusion();
+    EnterStudio();
+    Settle();
+    auto& grading = DesignerApp::Find<IFXX_ColorGrading>();
+    auto& log = Kiln::CreateObject("Frames").AddComponent<FrameLog>();
+    const auto cross = [&](int grade) {
+        log.m_Frames.clear();
+        grading.SwitchGrade(grade);
+        PlayTheFade();
+        app.Play(2);
+        for (const FrameLog::Drawn& frame : log.m_Frames) {
+            EXPECT_FALSE(frame.afresh) << "on the way to grade " << grade;
+        }
+    };
+    // A grade tried and left leaves the blend amount as it was shown, with nothing on the camera.
+    cross(2);
+    cross(0);
+    ASSERT_LT(DesignerApp::Find<ColorGradeEffect>().m_BlendAmount, 1);
+    ASSERT_FALSE(Kiln::Camera::Main()->HasImageEffects());
+
+    cross(kNoir);
+    // The steps in which more of the grade shows, from none.
+    int growing = 0;
+    bool waning = false;
+    float blend = 1;
+    for (const FrameLog::Drawn& frame : log.m_Frames) {
+        if (!frame.shown) continue;
+        growing += frame.blend < blend ? 1 : 0;
+        waning |= frame.blend > blend;
+        blend = frame.blend;
+    }
+    EXPECT_FALSE(waning) << "the neutral grade faded out first";
+    const float step =
+        std::min(static_cast<float>(app.m_FrameSeconds), TarvanicStudios::Core::Utilities::TimeEx::MaxFramerate());
+    EXPECT_NEAR(static_cast<float>(growing) * step, grading.m_BlendDuration, 1.5F * step);
 }
 
 TEST_F(StudioFrames, ALargerCaptureAndASettingThatThePictureDoesNotShowDrawNoFrameOfTheirOwn) {
