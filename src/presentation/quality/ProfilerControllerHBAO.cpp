@@ -23,7 +23,7 @@ Kiln::Routine ProfilerControllerHBAO::ProfilerHBAO() {
     co_await Kiln::NextFrame{};
 
     // The first frames with the effect pay for its shaders and textures, so they are not timed. Every frame from here
-    // on is asked for, and only what drawing one took is timed.
+    // on is asked for while it can still change the mode, and only what drawing one took is timed.
     CustomSettings::Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Always;
     Kiln::RequestRedraw();
     co_await Kiln::NextFrame{};

@@ -46,8 +46,8 @@ void ProfilerControllerPhotostudio::TakeSample() {
 }
 
 int ProfilerControllerPhotostudio::FastSamples() const {
-    return static_cast<int>(std::ranges::count_if(
-        m_SampleHistoryRingBuffer, [&](float sample) { return sample < m_MinFrameTimeForPhotosutdioEffect; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_SampleHistoryRingBuffer, [&](float sample) { return IsFast(sample); }));
 }
 
 bool ProfilerControllerPhotostudio::CanStillChange() const {
@@ -62,9 +62,7 @@ bool ProfilerControllerPhotostudio::CanStillChange() const {
     const bool high = verdict == eInteractionQuality::High;
     int turned = fast;
     for (std::size_t ahead = 1; ahead <= due; ++ahead) {
-        const bool isFast =
-            m_SampleHistoryRingBuffer[(m_RingBufferCounter + ahead) % size] < m_MinFrameTimeForPhotosutdioEffect;
-        if (isFast == high) turned += high ? -1 : 1;
+        if (IsFast(m_SampleHistoryRingBuffer[(m_RingBufferCounter + ahead) % size]) == high) turned += high ? -1 : 1;
     }
     return Verdict(turned) != verdict;
 }
