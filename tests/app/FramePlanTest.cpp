@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "foundation/time/TimeEx.h"
 #include "presentation/effects/ColorGradeEffect.h"
 #include "presentation/effects/HBAO.h"
 #include "presentation/effects/TiltShiftEffect.h"
@@ -28,6 +30,25 @@ using TarvanicStudios::Features::ApplicationSettings::EnumField;
 using TarvanicStudios::Features::ApplicationSettings::FieldInfo;
 using TarvanicStudios::Features::ApplicationSettings::Record;
 
+constexpr int kNoir = 7;
+
+/// What each frame drew, and the grade's blend amount that it drew with, as the frame after it finds them.
+class FrameLog : public Kiln::Component {
+public:
+    struct Drawn {
+        bool shown = false;
+        bool afresh = false;
+        float blend = 0;
+    };
+    std::vector<Drawn> m_Frames;
+
+private:
+    void OnUpdate() override {
+        m_Frames.push_back({Kiln::Redraw::LastFrameShown(), Kiln::Redraw::CamerasDrewLastFrame(),
+                            DesignerApp::Find<ColorGradeEffect>().m_BlendAmount});
+    }
+};
+
 /// What one frame, played as the program plays it, did.
 struct Frame {
     bool shown = false;
@@ -40,8 +61,12 @@ struct StudioFrames : testing::Test {
         app.BuildBranchingDesign(20);
     }
 
+    static void EnterStudio() {
+        DesignerApp::Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForPhotoStudio();
+    }
+
     void OpenStudio() {
-        app.Find<TarvanicStudios::Orivale::Behaviours::AppModeController>().SetUpForPhotoStudio();
+        EnterStudio();
         Settle();
         DesignerApp::Find<IFXX_VignetteController>().SetIntensityAccessor(0.3F);
         DesignerApp::Find<IFXX_TiltShiftController>().SetBlurAreaAccessor(2);
@@ -54,6 +79,20 @@ struct StudioFrames : testing::Test {
     void Settle() {
         app.WaitForCamera();
         app.Play(60);
+    }
+
+    /// Once the occlusion's profiler has chosen.
+    void WithoutOcclusion() {
+        Settle();
+        app.Settings().User_HBAORefreshMode = app.Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Never;
+        app.Play();
+    }
+
+    /// Plays frames until the grade's cross-fade ends.
+    void PlayTheFade() {
+        const auto& grading = DesignerApp::Find<IFXX_ColorGrading>();
+        for (int frame = 0; frame < 100 && grading.IsAnimating(); ++frame) app.Play();
+        ASSERT_FALSE(grading.IsAnimating());
     }
 
     Frame PlayOne() {
@@ -95,6 +134,72 @@ TEST_F(StudioFrames, AChangeToAnEffectAloneRunsTheEffectsOverTheKeptPictureOfThe
     // What the scene shows still draws it.
     Kiln::Camera::Main()->m_FieldOfView = 40;
     EXPECT_EQ(PlayOne().sceneRenders, 1);
+}
+
+TEST_F(StudioFrames, AStoredGradeFadesInFromTheStudiosFirstFrameAndTheSamplesWaitForIt) {
+    auto& settings = app.Settings();
+    settings.IFX_ColourGradingIndex = kNoir;
+    app.m_FrameSeconds = 0.1;  // slow enough that four samples decide
+    WithoutOcclusion();
+    const auto& log = Kiln::CreateObject("Frames").AddComponent<FrameLog>();
+    EnterStudio();
+    PlayTheFade();
+    app.Play(60);
+
+    const auto first = std::ranges::find_if(log.m_Frames, &FrameLog::Drawn::shown);
+    ASSERT_NE(first, log.m_Frames.end());
+    EXPECT_TRUE(first->afresh);
+    EXPECT_LT(first->blend, 1) << "the fade begins in the studio's first frame";
+    const auto faded = std::ranges::find(log.m_Frames, 0.0F, &FrameLog::Drawn::blend);
+    ASSERT_NE(faded, log.m_Frames.end());
+    for (auto frame = first + 1; frame <= faded; ++frame) {
+        EXPECT_TRUE(frame->shown && !frame->afresh) << "a step of the fade that ran more than the effects";
+    }
+    // Then the frames for the samples, until the fourth slow one turns the quality; the first is not a sample.
+    EXPECT_EQ(std::ranges::count(faded + 1, log.m_Frames.end(), true, &FrameLog::Drawn::afresh), 4);
+    EXPECT_EQ(settings.CapInteractionQuality, TarvanicStudios::Features::ApplicationSettings::eInteractionQuality::Off);
+    EXPECT_TRUE(std::ranges::none_of(log.m_Frames.end() - 30, log.m_Frames.end(), &FrameLog::Drawn::shown));
+}
+
+TEST_F(StudioFrames, AGradeChosenFromNaturalFadesInOverItsWholeTimeAndEachGradeRunsTheEffectsAlone) {
+    using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    auto& settings = app.Settings();
+    settings.User_InteractionQuality = settings.CapInteractionQuality = eInteractionQuality::High;
+    WithoutOcclusion();
+    EnterStudio();
+    Settle();
+    auto& grading = DesignerApp::Find<IFXX_ColorGrading>();
+    auto& log = Kiln::CreateObject("Frames").AddComponent<FrameLog>();
+    const auto cross = [&](int grade) {
+        log.m_Frames.clear();
+        grading.SwitchGrade(grade);
+        PlayTheFade();
+        app.Play(2);
+        for (const FrameLog::Drawn& frame : log.m_Frames) {
+            EXPECT_FALSE(frame.afresh) << "on the way to grade " << grade;
+        }
+    };
+    // A grade tried and left leaves the blend amount as it was shown, with nothing on the camera.
+    cross(2);
+    cross(0);
+    ASSERT_LT(DesignerApp::Find<ColorGradeEffect>().m_BlendAmount, 1);
+    ASSERT_FALSE(Kiln::Camera::Main()->HasImageEffects());
+
+    cross(kNoir);
+    // The steps in which more of the grade shows, from none.
+    int growing = 0;
+    bool waning = false;
+    float blend = 1;
+    for (const FrameLog::Drawn& frame : log.m_Frames) {
+        if (!frame.shown) continue;
+        growing += frame.blend < blend ? 1 : 0;
+        waning |= frame.blend > blend;
+        blend = frame.blend;
+    }
+    EXPECT_FALSE(waning) << "the neutral grade faded out first";
+    const float step =
+        std::min(static_cast<float>(app.m_FrameSeconds), TarvanicStudios::Core::Utilities::TimeEx::MaxFramerate());
+    EXPECT_NEAR(static_cast<float>(growing) * step, grading.m_BlendDuration, 1.5F * step);
 }
 
 TEST_F(StudioFrames, ALargerCaptureAndASettingThatThePictureDoesNotShowDrawNoFrameOfTheirOwn) {

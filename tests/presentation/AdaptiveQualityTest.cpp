@@ -1,5 +1,8 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/Redraw.h"
 #include "presentation/quality/ProfilerControllerHBAO.h"
 #include "presentation/quality/ProfilerControllerPhotostudio.h"
 #include "presentation/quality/ProfilerControllerPhotostudioEffects.h"
@@ -12,6 +15,34 @@ using namespace Orivale3D::DesignStudio::IFX;
 using namespace TarvanicStudios::Features::ApplicationSettings;
 
 constexpr double kSlowFrame = 0.1;
+constexpr double kFastFrame = 0.02;
+
+/// The interaction quality that the studio's profiler sets from these rests of its view, each a list of the frames
+/// drawn in it: the first frame of each rest is drawn too, and slow, but not sampled.
+eInteractionQuality StudioVerdict(const std::vector<std::vector<double>>& rests) {
+    BareWorld world;
+    auto& profiler = Kiln::CreateObject("Profiler").AddComponent<ProfilerControllerPhotostudio>();
+    world.Step();
+    for (const std::vector<double>& rest : rests) {
+        profiler.Reset();
+        world.Step(1, kSlowFrame);
+        profiler.ProfilePhotostudioWhilstStatic();
+        for (const double frame : rest) {
+            world.Step(1, frame);
+            profiler.ProfilePhotostudioWhilstStatic();
+        }
+    }
+    return CustomSettings::Settings().CapInteractionQuality;
+}
+
+std::vector<double> Frames(int count, double seconds) {
+    return std::vector<double>(count, seconds);
+}
+
+std::vector<double> operator+(std::vector<double> first, const std::vector<double>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 TEST(AdaptiveQuality, TheOcclusionsRefreshFollowsTheFrameTimeOnceTheSceneIsUnlocked) {
     using enum IFXRefreshMode;
@@ -45,6 +76,104 @@ TEST(AdaptiveQuality, TheStudioKeepsItsEffectsUntilTheFourthSlowSample) {
     settings.User_InteractionQuality = eInteractionQuality::Auto;
     profiler.ProfilePhotostudioWhilstStatic();
     EXPECT_EQ(settings.CapInteractionQuality, eInteractionQuality::Off);
+}
+
+TEST(AdaptiveQuality, TheStudiosVerdictCountsTheFastSamplesOfTheLastTen) {
+    using enum eInteractionQuality;
+    const auto slow = [](int count) { return Frames(count, kSlowFrame); };
+    const auto fast = [](int count) { return Frames(count, kFastFrame); };
+    const struct {
+        const char* name;
+        std::vector<std::vector<double>> rests;
+        eInteractionQuality verdict;
+    } cases[] = {
+        {"three slow samples, with the empty slots fast", {slow(3)}, High},
+        {"the fourth slow sample", {slow(4)}, Off},
+        {"seven fast of ten", {slow(3) + fast(7)}, High},
+        {"six fast of ten", {slow(4) + fast(6)}, Off},
+        {"seven fast samples over ten slow ones", {slow(10) + fast(7)}, High},
+        {"six fast samples over ten slow ones", {slow(10) + fast(6)}, Off},
+        {"a rest's first frame, which is not a sample", {slow(3), {}}, High},
+        {"samples of two rests together", {slow(2), slow(2)}, Off},
+        {"a fast rest after a slow one", {slow(10), fast(7)}, High},
+    };
+    for (const auto& [name, rests, verdict] : cases) EXPECT_EQ(StudioVerdict(rests), verdict) << name;
+}
+
+// A rest of the studio's view played as the frame loop plays it: a frame is drawn, taking `seconds`, only if the
+// profiler asked for it, and one that shows nothing follows each drawn one. Returns the frames drawn.
+int FramesDrawnForSamples(BareWorld& world, ProfilerControllerPhotostudio& profiler, double seconds) {
+    profiler.Reset();
+    int drawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const uint64_t asked = Kiln::Redraw::Requested().scene;
+        profiler.ProfilePhotostudioWhilstStatic();
+        if (Kiln::Redraw::Requested().scene == asked) {
+            world.StepUnshown();
+        } else {
+            world.Step(1, seconds);
+            ++drawn;
+        }
+    }
+    return drawn;
+}
+
+TEST(AdaptiveQuality, TheStudioIsDrawnForSamplesOnlyWhileTheyCanStillTurnTheVerdict) {
+    using enum eInteractionQuality;
+    const struct {
+        const char* name;
+        double frame;
+        eInteractionQuality verdict;
+        int drawn;  ///< In each of three rests: the first frame, and the samples
+    } cases[] = {
+        // From the fourth slow sample on, the entries still due to be replaced are all fast already or all slow.
+        {"a slow device", kSlowFrame, Off, 1 + 4},
+        // After seven fast samples, three slow ones would leave seven fast.
+        {"a fast device", kFastFrame, High, 1 + 7},
+    };
+    for (const auto& [name, frame, verdict, drawn] : cases) {
+        BareWorld world;
+        auto& profiler = Kiln::CreateObject("Profiler").AddComponent<ProfilerControllerPhotostudio>();
+        world.StepUnshown();
+        for (int rest = 0; rest < 3; ++rest) {
+            EXPECT_EQ(FramesDrawnForSamples(world, profiler, frame), drawn) << name << ", rest " << rest;
+            EXPECT_EQ(CustomSettings::Settings().CapInteractionQuality, verdict) << name;
+        }
+        CustomSettings::Settings().User_InteractionQuality = High;
+        EXPECT_EQ(FramesDrawnForSamples(world, profiler, frame), 0) << name << " with the quality chosen";
+    }
+}
+
+TEST(AdaptiveQuality, TheOcclusionsProfilerStopsOnceTheRestCannotLowerItsMean) {
+    using enum IFXRefreshMode;
+    const struct {
+        std::vector<double> frames;
+        IFXRefreshMode mode;
+        int timed;
+    } cases[] = {
+        {Frames(5, 0.035), Always, 5},
+        {Frames(5, 0.05), Dynamic, 5},
+        {Frames(5, 0.09), Never, 5},
+        {Frames(4, 0.02) + Frames(1, 0.1), Always, 5},
+        {Frames(4, 0.08) + Frames(1, 0.03), Dynamic, 5},
+        {Frames(2, 0.03) + Frames(1, 0.4), Never, 3},
+        {Frames(1, 0.5), Never, 1},
+    };
+    for (const auto& [frames, mode, timed] : cases) {
+        BareWorld world;
+        Kiln::CreateObject("Profiler").AddComponent<ProfilerControllerHBAO>();
+        world.Step(4, 1);  // until it times frames
+        ASSERT_EQ(CustomSettings::Settings().CapIFXHBAORefreshMode, Always);
+        // Frames of a second after them would turn any mean that timed one of them.
+        int asked = 0;
+        for (const double frame : frames + Frames(5, 1)) {
+            const uint64_t requests = Kiln::Redraw::Requested().scene;
+            world.Step(1, frame);
+            asked += Kiln::Redraw::Requested().scene != requests ? 1 : 0;
+        }
+        EXPECT_EQ(CustomSettings::Settings().CapIFXHBAORefreshMode, mode) << frames.size() << " frames";
+        EXPECT_EQ(asked + 1, timed) << "frames asked for, one after each timed frame but the last";
+    }
 }
 
 TEST(AdaptiveQuality, TheOtherStudioProfilerJudgesEachMovementAfresh) {

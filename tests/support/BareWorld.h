@@ -9,7 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
-/// The scene model alone, with a stepped clock and no window. Each frame counts as drawn, taking its whole step.
+/// The scene model alone, with a stepped clock and no window. Each frame counts as drawn, taking its whole step, unless
+/// it is stepped as one that showed nothing.
 class BareWorld {
 public:
     BareWorld() {
@@ -24,11 +25,18 @@ public:
     BareWorld(const BareWorld&) = delete;
     BareWorld& operator=(const BareWorld&) = delete;
 
-    void Step(int frames = 1, double seconds = 0.125) {
+    void Step(int frames = 1, double seconds = 0.125) { Run(frames, seconds, true); }
+    /// Frames that the loop neither drew nor showed.
+    void StepUnshown(int frames = 1, double seconds = 1.0 / 60) { Run(frames, seconds, false); }
+
+    const std::vector<std::string>& Logged() const { return m_Logged; }
+
+private:
+    void Run(int frames, double seconds, bool shown) {
         Kiln::World& world = Kiln::World::Get();
         for (int i = 0; i < frames; ++i) {
             m_Clock += seconds;
-            Kiln::Redraw::FrameDrawn(seconds, Kiln::Redraw::Drawn::CamerasAfresh);
+            if (shown) Kiln::Redraw::FrameDrawn(seconds, Kiln::Redraw::Drawn::CamerasAfresh);
             Kiln::Time::BeginFrame();
             Kiln::Redraw::BeginFrame();
             world.Update();
@@ -38,9 +46,6 @@ public:
         }
     }
 
-    const std::vector<std::string>& Logged() const { return m_Logged; }
-
-private:
     double m_Clock = 0;
     std::vector<std::string> m_Logged;
 };

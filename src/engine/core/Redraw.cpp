@@ -99,6 +99,10 @@ float LastShownFrameSeconds() {
     return s_State->lastShownSeconds;
 }
 
+bool LastFrameShown() {
+    return s_State->lastFrameShown;
+}
+
 bool CamerasDrewLastFrame() {
     return s_State->lastFrameDrawn;
 }

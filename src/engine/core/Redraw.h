@@ -68,6 +68,8 @@ uint64_t DrawnFrameCount();
 /// The scaled frame time of the frame before this one, if it was shown and so was the frame before it; otherwise 0, so
 /// that the first frame shown after a rest is no sample of the rate at which frames are shown.
 float LastShownFrameSeconds();
+/// Whether the frame before this one was shown, in whatever way it was drawn.
+bool LastFrameShown();
 /// Whether the cameras drew their picture afresh in the frame before this one, and what drawing that frame took in
 /// seconds (0 if they did not). What measures the cost of drawing takes only these frames.
 bool CamerasDrewLastFrame();

@@ -9,10 +9,11 @@ namespace Kiln {
 class RenderTexture;
 
 /// Processes the picture of the camera on the same object while it is enabled. Effects run in component order.
-/// The camera's picture from before its effects is kept between frames, and so is the picture after them, so an effect
-/// asks for its effects to run again on every change of what it draws: its plain fields are `EffectParameter`s, its
-/// material asks for the effects alone, and one that moves by itself asks for each frame. The kept picture keeps its
-/// depth too, so an effect that reads the scene's depth runs again over it as any other does.
+/// The camera's picture from before its effects is kept between frames, even while all of them are switched off, and so
+/// is the picture after them, so an effect asks for its effects to run again on every change of what it draws: its
+/// plain fields are `EffectParameter`s, its material asks for the effects alone, and one that moves by itself asks for
+/// each frame. The kept picture keeps its depth too, so an effect that reads the scene's depth runs again over it as
+/// any other does.
 class ImageEffect : public Component {
 public:
     bool ShowsInPicture() const override { return true; }

@@ -23,22 +23,27 @@ Kiln::Routine ProfilerControllerHBAO::ProfilerHBAO() {
     co_await Kiln::NextFrame{};
 
     // The first frames with the effect pay for its shaders and textures, so they are not timed. Every frame from here
-    // on is asked for, and only what drawing one took is timed.
+    // on is asked for while it can still change the mode, and only what drawing one took is timed.
     CustomSettings::Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Always;
     Kiln::RequestRedraw();
     co_await Kiln::NextFrame{};
     Kiln::RequestRedraw();
     co_await Kiln::NextFrame{};
 
-    while (m_TotalFrames < m_ProfilerForNumFrames) {
+    while (m_TotalFrames < m_ProfilerForNumFrames && !IsTooSlowForAnyRefresh()) {
         if (Kiln::Redraw::CamerasDrewLastFrame()) {
             m_TotalTime += static_cast<float>(Kiln::Redraw::LastDrawSeconds());
             ++m_TotalFrames;
         }
-        if (m_TotalFrames < m_ProfilerForNumFrames) Kiln::RequestRedraw();
+        if (m_TotalFrames < m_ProfilerForNumFrames && !IsTooSlowForAnyRefresh()) Kiln::RequestRedraw();
         co_await Kiln::NextFrame{};
     }
+    // The mean of fewer frames than were due is then no less than that of all of them would be.
     SetHBAORefreshMode(m_TotalTime / static_cast<float>(m_TotalFrames));
+}
+
+bool ProfilerControllerHBAO::IsTooSlowForAnyRefresh() const {
+    return m_TotalTime / static_cast<float>(m_ProfilerForNumFrames) >= m_MinFrameTimeForDyanmic;
 }
 
 void ProfilerControllerHBAO::SetHBAORefreshMode(float avgFrameTime) const {

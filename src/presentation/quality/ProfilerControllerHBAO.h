@@ -15,6 +15,9 @@ public:
 private:
     void OnFirstFrame() override;
     Kiln::Routine ProfilerHBAO();
+    /// Whether the frames timed so far cost so much that no frames still due can bring the mean below what refreshes
+    /// the occlusion at all.
+    bool IsTooSlowForAnyRefresh() const;
 
     float m_TotalTime = 0;
     int m_TotalFrames = 0;

@@ -15,6 +15,10 @@ using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
 
 constexpr int kFastSamplesNeeded = 7;
 
+eInteractionQuality Verdict(int fastSamples) {
+    return fastSamples >= kFastSamplesNeeded ? eInteractionQuality::High : eInteractionQuality::Off;
+}
+
 }  // namespace
 
 void ProfilerControllerPhotostudio::OnFirstFrame() {
@@ -24,24 +28,43 @@ void ProfilerControllerPhotostudio::OnFirstFrame() {
 }
 
 void ProfilerControllerPhotostudio::ProfilePhotostudioWhilstStatic() {
-    auto& settings = CustomSettings::Settings();
-    if (settings.User_InteractionQuality != eInteractionQuality::Auto) return;
-    // Until a whole round of samples is taken, the view at rest is drawn for them; after that it may rest.
-    if (m_SamplesSinceReset < m_SampleHistoryRingBuffer.size()) Kiln::RequestRedraw();
-    if (!Kiln::Redraw::CamerasDrewLastFrame()) return;
-    if (std::exchange(m_IgnoreFirstFrame, false) || m_SampleHistoryRingBuffer.empty()) return;
+    if (CustomSettings::Settings().User_InteractionQuality != eInteractionQuality::Auto) return;
+    if (Kiln::Redraw::CamerasDrewLastFrame()) TakeSample();
+    // The view at rest is drawn for the samples only while they can still turn the verdict, and only after a frame that
+    // showed nothing new: a fade or a slide of the interface keeps its pace, and the samples follow it.
+    if (!Kiln::Redraw::LastFrameShown() && CanStillChange()) Kiln::RequestRedraw();
+}
 
+void ProfilerControllerPhotostudio::TakeSample() {
+    if (std::exchange(m_IgnoreFirstFrame, false) || m_SampleHistoryRingBuffer.empty()) return;
+    auto& settings = CustomSettings::Settings();
     ++m_SamplesSinceReset;
     m_RingBufferCounter = (m_RingBufferCounter + 1) % m_SampleHistoryRingBuffer.size();
     m_SampleHistoryRingBuffer[m_RingBufferCounter] = static_cast<float>(Kiln::Redraw::LastDrawSeconds());
     m_MinFrameTimeForPhotosutdioEffect = 1 / settings.MinPerformancePhotostudioEffect;
-    settings.CapInteractionQuality =
-        FastSamples() >= kFastSamplesNeeded ? eInteractionQuality::High : eInteractionQuality::Off;
+    settings.CapInteractionQuality = Verdict(FastSamples());
 }
 
 int ProfilerControllerPhotostudio::FastSamples() const {
-    return static_cast<int>(std::ranges::count_if(
-        m_SampleHistoryRingBuffer, [&](float sample) { return sample < m_MinFrameTimeForPhotosutdioEffect; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_SampleHistoryRingBuffer, [&](float sample) { return IsFast(sample); }));
+}
+
+bool ProfilerControllerPhotostudio::CanStillChange() const {
+    const std::size_t size = m_SampleHistoryRingBuffer.size();
+    const std::size_t due = size - std::min(m_SamplesSinceReset, size);
+    if (due == 0) return false;
+    const int fast = FastSamples();
+    const eInteractionQuality verdict = Verdict(fast);
+    if (CustomSettings::Settings().CapInteractionQuality != verdict) return true;  // the next sample sets it
+    // Each sample replaces the oldest entry, so the most that the due samples can do is to turn each of the next
+    // `due` entries that agrees with the verdict into one that does not.
+    const bool high = verdict == eInteractionQuality::High;
+    int turned = fast;
+    for (std::size_t ahead = 1; ahead <= due; ++ahead) {
+        if (IsFast(m_SampleHistoryRingBuffer[(m_RingBufferCounter + ahead) % size]) == high) turned += high ? -1 : 1;
+    }
+    return Verdict(turned) != verdict;
 }
 
 void ProfilerControllerPhotostudio::DebugLog() const {

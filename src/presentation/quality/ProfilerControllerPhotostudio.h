@@ -23,8 +23,13 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void TakeSample();
+    bool IsFast(float sample) const { return sample < m_MinFrameTimeForPhotosutdioEffect; }
     /// Slots that are still empty count as fast, so a slow device keeps its effects until it has proved slow.
     int FastSamples() const;
+    /// Whether some outcome of the samples still due in this rest, a whole round since it began, would set another
+    /// quality than the one set now.
+    bool CanStillChange() const;
 
     std::vector<float> m_SampleHistoryRingBuffer;
     float m_MinFrameTimeForPhotosutdioEffect = 0.0625F;

@@ -79,9 +79,14 @@ void CameraPass::Run() {
     const int samples = target             ? target->TargetOptions().samples
                         : clears && !draft ? QualitySettings::Get().antiAliasing.Get()
                                            : 1;
+    // A camera that carries effects keeps its picture while none of them is on too, so that switching the first on or
+    // the last off runs the effects alone. A draft is not kept: the frame after it is drawn in full.
+    const bool keeps = m_Keeping == Keeping::PictureBeforeEffects &&
+                       (!effects.empty() || (!draft && !m_Camera.Object().GetComponents<ImageEffect>().empty()));
+    if (m_Keeping == Keeping::PictureBeforeEffects && !keeps) m_Camera.m_PictureBeforeEffects.reset();
     // The screen has no samples of its own, and effects need the picture as a texture.
-    const bool indirect = !effects.empty() || (!target && samples > 1);
-    const auto picture = indirect ? PictureFor(effects, pixels.Size(), samples) : target;
+    const bool indirect = keeps || !effects.empty() || (!target && samples > 1);
+    const auto picture = indirect ? PictureFor(keeps, pixels.Size(), samples) : target;
 
     SetLightValues();
     SetViewValues();
@@ -98,7 +103,7 @@ void CameraPass::Run() {
 bool CameraPass::RunEffectsAgain() {
     const std::vector<ImageEffect*> effects = Effects();
     const std::shared_ptr<RenderTexture>& kept = m_Camera.m_PictureBeforeEffects;
-    if (effects.empty() || !kept) return false;
+    if (!kept) return false;
     Guarded([&] { m_Camera.PreRender(); });  // which may point the camera at a target of its own
     if (kept->Size() != Vector2Int{m_Camera.PixelRect().Size()}) return false;
     SetViewValues();
@@ -113,15 +118,10 @@ std::vector<ImageEffect*> CameraPass::Effects() const {
     return effects;
 }
 
-std::shared_ptr<RenderTexture> CameraPass::PictureFor(const std::vector<ImageEffect*>& effects, Vector2Int size,
-                                                      int samples) {
+std::shared_ptr<RenderTexture> CameraPass::PictureFor(bool keeps, Vector2Int size, int samples) {
     const RenderTextureOptions options = RenderTexture::Supported({.depth = true, .samples = samples});
-    if (m_Keeping == Keeping::Nothing) return RenderTexture::Temporary(size, options);
+    if (!keeps) return RenderTexture::Temporary(size, options);
     std::shared_ptr<RenderTexture>& kept = m_Camera.m_PictureBeforeEffects;
-    if (effects.empty()) {
-        kept.reset();
-        return RenderTexture::Temporary(size, options);
-    }
     if (!kept || kept->Size() != size || kept->TargetOptions() != options)
         kept = RenderTexture::Temporary(size, options);
     return kept;

@@ -36,8 +36,9 @@ private:
     void DrawMeshes(bool draft);
     void DrawDebugLines() const;
     std::vector<ImageEffect*> Effects() const;
-    /// Where the scene is drawn for the effects: the picture kept from the last render where it still fits.
-    std::shared_ptr<RenderTexture> PictureFor(const std::vector<ImageEffect*>& effects, Vector2Int size, int samples);
+    /// Where the scene is drawn for the effects: the picture kept from the last render where it still fits, if the
+    /// render `keeps` one.
+    std::shared_ptr<RenderTexture> PictureFor(bool keeps, Vector2Int size, int samples);
     void ApplyEffects(std::shared_ptr<RenderTexture> picture, const std::vector<ImageEffect*>& effects);
 
     Camera& m_Camera;

@@ -63,7 +63,8 @@ Kiln::Routine IFXX_ColorGrading::AnimatedGrade(int target) {
     SwitchEffect(true);
     const float shown = 1 - gradeBlendTarget();
     float seconds = m_BlendDuration;
-    if (m_ColorGradeEffect->m_BlendAmount < 1) {
+    // The neutral grade shows nothing at any blend amount, so from it the new grade fades in over the whole duration.
+    if (IsStoredOn() && m_ColorGradeEffect->m_BlendAmount < 1) {
         seconds /= 2;
         co_await Fade(shown, 1, seconds);
     }
