@@ -300,8 +300,9 @@ struct Facet {
 // pixel is held to the face behind it, and at one joint in 200 besides: a face that stands clear of its neighbours
 // anywhere keeps its full light everywhere, so where it runs on as a strip into the corner beside a neighbour, that
 // strip may shine, since open faces are never dimmed to hide it. Unshaded, the cup's joints stand out three to five
-// times as often. The key light is taken off only by shadows, which are far coarser than a joint, so a thin side face
-// that looks towards it is lit and may be brighter than the faces beside it: with it, one joint in 40 may stand out.
+// times as often. With the key light, a joint that stands out without it too is held to the same bound. The key light
+// is taken off only by shadows, which are far coarser than a joint, so a thin side face that looks towards it is lit
+// and may be brighter than the faces beside it: one joint in 40 may stand out with the key light alone.
 // It prints how often each finish's joints stand out.
 TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     constexpr int kWidth = 640;
@@ -359,8 +360,9 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
         }
     }
     ASSERT_GT(joints.size(), 2000U);
+    // Which of the joints stand out.
     const auto standingOut = [&, this](const std::vector<Joint>& where, float tolerance) {
-        int count = 0;
+        std::vector<bool> out;
         const auto at = [this](Vector2Int pixel) { return Brightness(Pixel({pixel.x + 0.5F, pixel.y + 0.5F}).Rgb()); };
         // A face carried on `k` steps past its last pixel `edge`, along the slope and the bend of its last three
         // where it rises towards the joint: a face that brightens up to its edge is not a seam.
@@ -406,30 +408,46 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
                 const float faces = joint.oneSided ? a(1) : std::max(a(from), b(across + 2 - from));
                 standsOut = standsOut || at(pixel) > std::max(faces, besideIt(pixel, joint)) + tolerance;
             }
-            count += standsOut;
+            out.push_back(standsOut);
         }
-        return count;
+        return out;
     };
+    const auto count = [](const std::vector<bool>& out) { return static_cast<int>(std::ranges::count(out, true)); };
     for (const int finish : {kGold, kSilver, kBronze, kSteel, kPorcelain}) {
         for (const int environment : {kStudio, kHall}) {
             Choose(finish, environment);
             Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
             Light& key = *FindComponents<Light>().at(0);
             const float intensity = key.m_Intensity;
+            std::vector<bool> around;
             for (const bool lit : {false, true}) {
                 key.m_Intensity = lit ? intensity : 0;
                 Screenshot();
-                const int seams = standingOut(joints, 4 / 255.0F);
-                const int grain = standingOut(inside, 4 / 255.0F);
+                const std::vector<bool> seams = standingOut(joints, 4 / 255.0F);
+                const int grain = count(standingOut(inside, 4 / 255.0F));
                 std::printf(
                     "finish %d, environment %d, %s: %d of %zu joints and %d of %zu points inside faces stand "
                     "out\n",
-                    finish, environment, lit ? "with the key light" : "in the light around", seams, joints.size(),
-                    grain, inside.size());
+                    finish, environment, lit ? "with the key light" : "in the light around", count(seams),
+                    joints.size(), grain, inside.size());
                 const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
-                const float allowed = static_cast<float>(joints.size()) / (lit ? 40.0F : 200.0F);
-                EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5 + allowed)
-                    << "finish " << finish << ", environment " << environment << (lit ? ", with the key light" : "");
+                const float allowed =
+                    grainRate * static_cast<float>(joints.size()) * 1.25F + 5 + static_cast<float>(joints.size()) / 200;
+                if (!lit) {
+                    around = seams;
+                    EXPECT_LE(count(seams), allowed) << "finish " << finish << ", environment " << environment;
+                    continue;
+                }
+                std::vector<bool> asWithout(seams.size());
+                std::vector<bool> ownToTheKey(seams.size());
+                for (std::size_t i = 0; i < seams.size(); ++i) {
+                    asWithout[i] = seams[i] && around[i];
+                    ownToTheKey[i] = seams[i] && !around[i];
+                }
+                EXPECT_LE(count(asWithout), allowed)
+                    << "finish " << finish << ", environment " << environment << ", with the key light as without it";
+                EXPECT_LE(count(ownToTheKey), static_cast<float>(joints.size()) / 40)
+                    << "finish " << finish << ", environment " << environment << ", lit by the key light";
             }
             key.m_Intensity = intensity;
         }
