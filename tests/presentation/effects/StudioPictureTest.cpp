@@ -34,7 +34,9 @@ constexpr int kSteel = 3;
 constexpr int kPorcelain = 4;
 constexpr int kStudio = 0;
 constexpr int kDaylight = 1;
+constexpr int kArena = 3;
 constexpr int kHall = 4;
+constexpr int kAurora = 5;
 
 /// Seeds the random values before the app is made, so that the occlusion's noise, and so the picture, is the same
 /// in every run.
@@ -91,6 +93,12 @@ protected:
         for (const Vector2& point : points) colors.push_back(Pixel(point).Rgb());
         return colors;
     }
+};
+
+/// The cup as the studio opens it on a desktop's screen.
+class DesktopStudioPicture : public StudioPicture {
+protected:
+    DesktopStudioPicture() : StudioPicture(Device::Desktop(), {1280, 800}) {}
 };
 
 /// The cup on a phone, where the floor's mirror is drawn smaller than the screen.
@@ -452,6 +460,53 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
             key.m_Intensity = intensity;
         }
     }
+}
+
+// Where shapes meet, a face in a crevice takes what the design around it sends back, so that a joint reads as the
+// finish a little darker rather than as a crack. A pixel lies on a thin dark line when its brightest channel is under
+// 55% of the darker of the pixels five to either side of it, across or along, where that one is above 60. The design's
+// pixels are those in which a gold and a silver picture differ, below the bar and right of the tools. Lit as open
+// faces, the joints leave about 1,460 such pixels over these six pictures, and half as many again may show; left near
+// black, they leave over 4,600.
+TEST_F(DesktopStudioPicture, TheJointsShowAsNoDarkSlits) {
+    const auto brightest = [](const Bitmap& picture, int x, int y) {
+        const std::uint8_t* rgb = picture.At(x, y);
+        return std::max({rgb[0], rgb[1], rgb[2]});
+    };
+    const auto onALine = [&](const Bitmap& picture, int x, int y) {
+        for (const Vector2Int& step : {Vector2Int{5, 0}, Vector2Int{0, 5}}) {
+            const int sides =
+                std::min(brightest(picture, x - step.x, y - step.y), brightest(picture, x + step.x, y + step.y));
+            if (sides > 60 && brightest(picture, x, y) < 0.55F * static_cast<float>(sides)) return true;
+        }
+        return false;
+    };
+    int lines = 0;
+    for (const int environment : {kStudio, kArena, kAurora}) {
+        Choose(kGold, environment);
+        Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+        const Bitmap gold = Screenshot();
+        Choose(kSilver, environment);
+        const Bitmap& silver = Screenshot();
+        int design = 0;
+        int goldLines = 0;
+        int silverLines = 0;
+        for (int y = 64; y < gold.height - 5; ++y) {
+            for (int x = 90; x < gold.width - 5; ++x) {
+                bool differs = false;
+                for (int c = 0; c < 3; ++c) differs = differs || std::abs(gold.At(x, y)[c] - silver.At(x, y)[c]) > 24;
+                if (!differs) continue;
+                ++design;
+                goldLines += onALine(gold, x, y);
+                silverLines += onALine(silver, x, y);
+            }
+        }
+        std::printf("environment %d: %d and %d of %d pixels of the design on thin dark lines, in gold and silver\n",
+                    environment, goldLines, silverLines, design);
+        ASSERT_GT(design, 100000);
+        lines += goldLines + silverLines;
+    }
+    EXPECT_LE(lines, 2200);
 }
 
 }  // namespace
