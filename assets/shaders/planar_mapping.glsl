@@ -74,9 +74,9 @@ vec3 Highlight(vec3 n, vec3 v, vec3 l, float roughness, vec3 f0, out vec3 fresne
     return fresnel * min(a2 / (spread * spread) * visible, 60.0);
 }
 
-// A face that lies in a crevice sees only a share of the room, `seen`; the rest of what it sees is the design itself.
-// Of the light around, what it loses comes back from the design tinted by the finish's `albedo`, once more reflected
-// and again: a fit to many bounces.
+// A face that lies in a crevice gathers the light around from only a share of the room, `seen`; the rest of what it
+// faces is the design itself. What it loses comes back from the design tinted by the finish's `albedo`, once more
+// reflected and again: a fit to many bounces.
 vec3 Bounced(float seen, vec3 albedo) {
     vec3 a = 2.0404 * albedo - 0.3324;
     vec3 b = -4.7951 * albedo + 0.6417;
@@ -148,11 +148,13 @@ void main() {
     vec3 highlight = Highlight(n, v, l, roughness, f0, fresnel);
     float shade = 1.0 - _Shadow.x * (1.0 - sun);
     float ambient = 0.55 + 0.45 * shade;
-    // Open faces weigh 1 and see the whole room. A face in a crevice sees little of it, and where it does not, it
-    // mirrors the design around it. The key light is left to shadows.
+    // Open faces weigh 1 and see the whole room. A face in a crevice sees little of it: more of the light around, which
+    // comes from all its half of the room, than of what it mirrors, which comes from one way. Where it does not see the
+    // room, it sees the design around it. The key light is left to shadows.
+    float gathered = mix(0.1, 1.0, open);
     float seen = mix(0.05, 1.0, open * open);
     vec3 returned = Returned(Opening(facet, _CameraToWorld[3].xyz - toEye, open), v, warp) * (1.0 - seen);
-    vec3 light = glow * ambient * Bounced(seen, _Color.rgb) +
+    vec3 light = glow * ambient * Bounced(gathered, _Color.rgb) +
                  (Reflection(reflect(-v, n) + warp, roughness) * seen + returned) * reflectance * ambient +
                  _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
