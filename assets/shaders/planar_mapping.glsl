@@ -97,9 +97,8 @@ vec3 Opening(vec3 facet, vec3 world, float weight) {
 }
 
 // What a face in a crevice mirrors of the design beside it: the faces around the opening, which mirror the light
-// around it. A bright light is small, and they mirror it only where they face it, so its part is held down.
-vec3 Returned(vec3 opening, vec3 v, vec3 warp) {
-    vec3 around = Reflection(reflect(-v, opening) + warp, 1.0);
+// `around` it. A bright light is small, and they mirror it only where they face it, so its part is held down.
+vec3 Returned(vec3 around) {
     return around / (1.0 + around * (1.0 / 0.6));
 }
 
@@ -153,9 +152,14 @@ void main() {
     // room, it sees the design around it. The key light is left to shadows.
     float gathered = mix(0.1, 1.0, open);
     float seen = mix(0.05, 1.0, open * open);
-    vec3 returned = Returned(Opening(facet, _CameraToWorld[3].xyz - toEye, open), v, warp) * (1.0 - seen);
-    vec3 light = glow * ambient * Bounced(gathered, _Color.rgb) +
-                 (Reflection(reflect(-v, n) + warp, roughness) * seen + returned) * reflectance * ambient +
+    vec3 mirror = Reflection(reflect(-v, n) + warp, roughness);
+#if LOD >= 600
+    vec3 around = Reflection(reflect(-v, Opening(facet, _CameraToWorld[3].xyz - toEye, open)) + warp, 1.0);
+#else
+    vec3 around = mirror;  // in motion, what the face mirrors stands in for the light around the opening
+#endif
+    vec3 returned = Returned(around) * (1.0 - seen);
+    vec3 light = glow * ambient * Bounced(gathered, _Color.rgb) + (mirror * seen + returned) * reflectance * ambient +
                  _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
 #ifdef GLAZE
