@@ -74,6 +74,34 @@ vec3 Highlight(vec3 n, vec3 v, vec3 l, float roughness, vec3 f0, out vec3 fresne
     return fresnel * min(a2 / (spread * spread) * visible, 60.0);
 }
 
+// A face that lies in a crevice gathers the light around from only a share of the room, `seen`; the rest of what it
+// faces is the design itself. What it loses comes back from the design tinted by the finish's `albedo`, once more
+// reflected and again: a fit to many bounces.
+vec3 Bounced(float seen, vec3 albedo) {
+    vec3 a = 2.0404 * albedo - 0.3324;
+    vec3 b = -4.7951 * albedo + 0.6417;
+    vec3 c = 2.7552 * albedo + 0.6903;
+    return max(vec3(seen), ((seen * a + b) * seen + c) * seen);
+}
+
+// The way out of the crevice that a face lies in. Its weight rises across it away from the atom in front, so the
+// opening leans that way from the face's normal; where the weight does not change, it is the normal.
+vec3 Opening(vec3 facet, vec3 world, float weight) {
+    vec3 a = dFdx(world);
+    vec3 b = dFdy(world);
+    float area = dot(facet, cross(a, b));
+    vec3 rise = (dFdx(weight) * cross(b, facet) + dFdy(weight) * cross(facet, a)) * sign(area);
+    float steep = length(rise);
+    // `rise` is the weight's slope scaled by the area of a pixel; this is its change across one.
+    return steep * inversesqrt(abs(area) + 1e-12) > 0.01 ? normalize(facet + rise * (0.5 / steep)) : facet;
+}
+
+// What a face in a crevice mirrors of the design beside it: the faces around the opening, which mirror the light
+// `around` it. A bright light is small, and they mirror it only where they face it, so its part is held down.
+vec3 Returned(vec3 around) {
+    return around / (1.0 + around * (1.0 / 0.6));
+}
+
 void main() {
     // Where the shadow is looked up follows the surface evenly, so it costs less found here than carried from the
     // corners with the rest.
@@ -106,7 +134,6 @@ void main() {
     vec2 split = Split(nv, roughness);
     vec3 reflectance = f0 * split.x + split.y;
 
-    vec3 shine = Reflection(reflect(-v, n) + warp, roughness) * reflectance;
 #if defined(METAL) && LOD < 600
     // Without the maps a metal stays whole, and a whole metal gathers no light of its own.
     vec3 glow = vec3(0.0);
@@ -120,11 +147,19 @@ void main() {
     vec3 highlight = Highlight(n, v, l, roughness, f0, fresnel);
     float shade = 1.0 - _Shadow.x * (1.0 - sun);
     float ambient = 0.55 + 0.45 * shade;
-    // What shows of a face that lies in a crevice beside its neighbour mirrors the dim neighbour rather than the
-    // room, and only a little of the light around falls on it. Open faces weigh 1; the key light is left to shadows.
-    float cornered = mix(0.25, 1.0, open);
-    float mirrored = mix(0.1, 1.0, open);
-    vec3 light = glow * ambient * cornered + shine * ambient * mirrored +
+    // Open faces weigh 1 and see the whole room. A face in a crevice sees little of it: more of the light around, which
+    // comes from all its half of the room, than of what it mirrors, which comes from one way. Where it does not see the
+    // room, it sees the design around it. The key light is left to shadows.
+    float gathered = mix(0.1, 1.0, open);
+    float seen = mix(0.05, 1.0, open * open);
+    vec3 mirror = Reflection(reflect(-v, n) + warp, roughness);
+#if LOD >= 600
+    vec3 around = Reflection(reflect(-v, Opening(facet, _CameraToWorld[3].xyz - toEye, open)) + warp, 1.0);
+#else
+    vec3 around = mirror;  // in motion, what the face mirrors stands in for the light around the opening
+#endif
+    vec3 returned = Returned(around) * (1.0 - seen);
+    vec3 light = glow * ambient * Bounced(gathered, _Color.rgb) + (mirror * seen + returned) * reflectance * ambient +
                  _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
 #ifdef GLAZE
@@ -136,7 +171,8 @@ void main() {
     float glazed = _Glaze.x * glazeSplit.x + glazeSplit.y;
     vec3 glazeFresnel;
     vec3 glint = Highlight(smooth_, v, l, glossy, vec3(_Glaze.x), glazeFresnel);
-    light = light * (1.0 - glazed) + Reflection(reflect(-v, smooth_) + warp, glossy) * glazed * ambient * mirrored +
+    vec3 glazeMirrored = Reflection(reflect(-v, smooth_) + warp, glossy) * seen + returned;
+    light = light * (1.0 - glazed) + glazeMirrored * glazed * ambient +
             _KeyLight * max(dot(smooth_, l), 0.0) * shade * glint;
 #endif
     result = vec4(Display(light), 1.0);

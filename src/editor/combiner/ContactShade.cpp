@@ -12,6 +12,9 @@ namespace {
 
 using Kiln::Vector3;
 
+/// The cosine of the steepest slope, 20 degrees, at which a face beside another still lies level with it.
+constexpr float kLevel = 0.94F;
+
 /// Where a triangle is sampled, as weights of its corners: the centre, and halfway out to each corner.
 constexpr std::array<Vector3, 4> kSamples{{
     {1 / 3.0F, 1 / 3.0F, 1 / 3.0F},
@@ -84,8 +87,9 @@ float ContactShade::Clearance(const Vector3& point, const Vector3& facing, const
             }
             if (outside >= nearest) break;
         }
-        // A face that lies flush with one of the hull's, facing the same way, is one surface with it and shows.
-        if (std::abs(outside) < touching && glm::dot(furthest->normal, facing) > 0.999F) continue;
+        // Where the point lies level with one of the hull's faces, facing nearly the same way, the two are one surface
+        // or meet in a valley far too shallow to be a corner: the hull stands no higher in front of it than that face.
+        if (outside > -touching && glm::dot(furthest->normal, facing) > kLevel) continue;
         if (outside < touching) return outside;  // inside or against it
         if (scratch.rises[k]) nearest = std::min(nearest, outside);
     }

@@ -55,8 +55,8 @@ private:
     /// One solid's part of `ShadeFirst`. Safe to call from several threads at once, each with its own scratch.
     void Shade(std::size_t index, Scratch& scratch, std::span<std::uint8_t> open) const;
     /// How far the point, on a face facing `facing`, stands outside the nearest of the near hulls, up to `reach`;
-    /// below `touching` where it is inside one or against it. A point where the face lies flush with one of a hull's
-    /// faces, facing the same way, is not against it.
+    /// below `touching` where it is inside one or against it. A point that lies level with one of a hull's faces,
+    /// facing within 20 degrees of the same way, is neither against that hull nor in a corner with it.
     float Clearance(const Kiln::Vector3& point, const Kiln::Vector3& facing, const Scratch& scratch, float reach,
                     float touching) const;
     /// Of the hulls around, the ones that may come within `reach` of the triangle and whether each rises in front of

@@ -28,11 +28,13 @@ protected:
     static float Side() { return Cube().LocalBounds().Size().x; }
 
     /// The lowest and the highest weight of each face of a cube at the origin, by its outward normal, with another
-    /// cube, `size` times as large, at `other` (in sides of the first).
-    static std::map<std::string, std::pair<int, int>> FacesBeside(std::optional<Vector3> other, float size = 1) {
+    /// cube, `size` times as large and turned by `tilt` degrees about z, at `other` (in sides of the first).
+    static std::map<std::string, std::pair<int, int>> FacesBeside(std::optional<Vector3> other, float size = 1,
+                                                                  float tilt = 0) {
         std::vector<ContactShade::Solid> solids{{&Cube(), glm::identity<Kiln::Matrix4>()}};
         if (other) {
-            const Kiln::Matrix4 there = glm::translate(glm::identity<Kiln::Matrix4>(), *other * Side());
+            const Kiln::Matrix4 there = glm::rotate(glm::translate(glm::identity<Kiln::Matrix4>(), *other * Side()),
+                                                    glm::radians(tilt), Vector3{0, 0, 1});
             solids.push_back({&Cube(), glm::scale(there, Vector3(size))});
         }
         const ContactShade shade(solids, 1);
@@ -66,6 +68,7 @@ TEST_F(ContactShades, OnlyAFaceThatLiesWhollyInsideAgainstOrInTheCornerBesideAno
         std::optional<Vector3> other;
         std::map<std::string, Seen> faces;
         float size = 1;
+        float tilt = 0;
     };
     const std::vector<Case> cases{
         {"alone", {}, {{"+x", Seen::Open}, {"-x", Seen::Open}, {"+y", Seen::Open}, {"-y", Seen::Open}}},
@@ -84,9 +87,12 @@ TEST_F(ContactShades, OnlyAFaceThatLiesWhollyInsideAgainstOrInTheCornerBesideAno
         {"a smaller one on top", Vector3{0, 0.75F, 0}, {{"+y", Seen::Open}, {"+x", Seen::Open}}, 0.5F},
         {"a smaller one in a corner", Vector3{0.25F, 0.75F, 0.25F}, {{"+y", Seen::Open}, {"+x", Seen::Open}}, 0.5F},
         {"a small one on top", Vector3{0.3F, 0.55F, 0}, {{"+y", Seen::Open}}, 0.1F},
+        // Sunk into a large block whose top slopes a little, with its own top just above it: the two tops meet in a
+        // valley far too shallow to be a corner, so the top stays open, while what shows of a side is a step.
+        {"just above a sloping top", Vector3{0, -3.52F, 0}, {{"+y", Seen::Open}, {"-x", Seen::Dim}}, 8, 3},
     };
     for (const Case& c : cases) {
-        const auto faces = FacesBeside(c.other, c.size);
+        const auto faces = FacesBeside(c.other, c.size, c.tilt);
         for (const auto& [face, expected] : c.faces) {
             const auto [lowest, highest] = faces.at(face);
             if (expected == Seen::Open) EXPECT_EQ(lowest, 255) << c.name << ", face " << face;

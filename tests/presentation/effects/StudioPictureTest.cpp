@@ -34,7 +34,9 @@ constexpr int kSteel = 3;
 constexpr int kPorcelain = 4;
 constexpr int kStudio = 0;
 constexpr int kDaylight = 1;
+constexpr int kArena = 3;
 constexpr int kHall = 4;
+constexpr int kAurora = 5;
 
 /// Seeds the random values before the app is made, so that the occlusion's noise, and so the picture, is the same
 /// in every run.
@@ -97,6 +99,12 @@ protected:
         for (const Vector2& point : points) colors.push_back(Pixel(point).Rgb());
         return colors;
     }
+};
+
+/// The cup as the studio opens it on a desktop's screen.
+class DesktopStudioPicture : public StudioPicture {
+protected:
+    DesktopStudioPicture() : StudioPicture(Device::Desktop(), {1280, 800}) {}
 };
 
 /// The cup on a phone, where the floor's mirror is drawn smaller than the screen.
@@ -305,8 +313,9 @@ struct Facet {
 // pixel is held to the face behind it, and at one joint in 200 besides: a face that stands clear of its neighbours
 // anywhere keeps its full light everywhere, so where it runs on as a strip into the corner beside a neighbour, that
 // strip may shine, since open faces are never dimmed to hide it. Unshaded, the cup's joints stand out three to five
-// times as often. The key light is taken off only by shadows, which are far coarser than a joint, so a thin side face
-// that looks towards it is lit and may be brighter than the faces beside it: with it, one joint in 40 may stand out.
+// times as often. With the key light, a joint that stands out without it too is held to the same bound. The key light
+// is taken off only by shadows, which are far coarser than a joint, so a thin side face that looks towards it is lit
+// and may be brighter than the faces beside it: one joint in 40 may stand out with the key light alone.
 // It prints how often each finish's joints stand out.
 TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     constexpr int kWidth = 640;
@@ -364,8 +373,9 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
         }
     }
     ASSERT_GT(joints.size(), 2000U);
+    // Which of the joints stand out.
     const auto standingOut = [&, this](const std::vector<Joint>& where, float tolerance) {
-        int count = 0;
+        std::vector<bool> out;
         const auto at = [this](Vector2Int pixel) { return Brightness(Pixel({pixel.x + 0.5F, pixel.y + 0.5F}).Rgb()); };
         // A face carried on `k` steps past its last pixel `edge`, along the slope and the bend of its last three
         // where it rises towards the joint: a face that brightens up to its edge is not a seam.
@@ -411,34 +421,97 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
                 const float faces = joint.oneSided ? a(1) : std::max(a(from), b(across + 2 - from));
                 standsOut = standsOut || at(pixel) > std::max(faces, besideIt(pixel, joint)) + tolerance;
             }
-            count += standsOut;
+            out.push_back(standsOut);
         }
-        return count;
+        return out;
     };
+    const auto count = [](const std::vector<bool>& out) { return static_cast<int>(std::ranges::count(out, true)); };
     for (const int finish : {kGold, kSilver, kBronze, kSteel, kPorcelain}) {
         for (const int environment : {kStudio, kHall}) {
             Choose(finish, environment);
             Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
             Light& key = *FindComponents<Light>().at(0);
             const float intensity = key.m_Intensity;
+            std::vector<bool> around;
             for (const bool lit : {false, true}) {
                 key.m_Intensity = lit ? intensity : 0;
                 Screenshot();
-                const int seams = standingOut(joints, 4 / 255.0F);
-                const int grain = standingOut(inside, 4 / 255.0F);
+                const std::vector<bool> seams = standingOut(joints, 4 / 255.0F);
+                const int grain = count(standingOut(inside, 4 / 255.0F));
                 std::printf(
                     "finish %d, environment %d, %s: %d of %zu joints and %d of %zu points inside faces stand "
                     "out\n",
-                    finish, environment, lit ? "with the key light" : "in the light around", seams, joints.size(),
-                    grain, inside.size());
+                    finish, environment, lit ? "with the key light" : "in the light around", count(seams),
+                    joints.size(), grain, inside.size());
                 const float grainRate = static_cast<float>(grain) / static_cast<float>(inside.size());
-                const float allowed = static_cast<float>(joints.size()) / (lit ? 40.0F : 200.0F);
-                EXPECT_LE(seams, grainRate * static_cast<float>(joints.size()) * 1.25F + 5 + allowed)
-                    << "finish " << finish << ", environment " << environment << (lit ? ", with the key light" : "");
+                const float allowed =
+                    grainRate * static_cast<float>(joints.size()) * 1.25F + 5 + static_cast<float>(joints.size()) / 200;
+                if (!lit) {
+                    around = seams;
+                    EXPECT_LE(count(seams), allowed) << "finish " << finish << ", environment " << environment;
+                    continue;
+                }
+                std::vector<bool> asWithout(seams.size());
+                std::vector<bool> ownToTheKey(seams.size());
+                for (std::size_t i = 0; i < seams.size(); ++i) {
+                    asWithout[i] = seams[i] && around[i];
+                    ownToTheKey[i] = seams[i] && !around[i];
+                }
+                EXPECT_LE(count(asWithout), allowed)
+                    << "finish " << finish << ", environment " << environment << ", with the key light as without it";
+                EXPECT_LE(count(ownToTheKey), static_cast<float>(joints.size()) / 40)
+                    << "finish " << finish << ", environment " << environment << ", lit by the key light";
             }
             key.m_Intensity = intensity;
         }
     }
+}
+
+// Where shapes meet, a face in a crevice takes what the design around it sends back, so that a joint reads as the
+// finish a little darker rather than as a crack. A pixel lies on a thin dark line when its brightest channel is under
+// 55% of the darker of the pixels five to either side of it, across or along, where that one is above 60. The design's
+// pixels are those in which a gold and a silver picture differ, below the bar and right of the tools. Lit as open
+// faces, the joints leave about 1,460 such pixels over these six pictures, and half as many again may show; left near
+// black, they leave over 4,600.
+TEST_F(DesktopStudioPicture, TheJointsShowAsNoDarkSlits) {
+    const auto brightest = [](const Bitmap& picture, int x, int y) {
+        const std::uint8_t* rgb = picture.At(x, y);
+        return std::max({rgb[0], rgb[1], rgb[2]});
+    };
+    const auto onALine = [&](const Bitmap& picture, int x, int y) {
+        for (const Vector2Int& step : {Vector2Int{5, 0}, Vector2Int{0, 5}}) {
+            const int sides =
+                std::min(brightest(picture, x - step.x, y - step.y), brightest(picture, x + step.x, y + step.y));
+            if (sides > 60 && brightest(picture, x, y) < 0.55F * static_cast<float>(sides)) return true;
+        }
+        return false;
+    };
+    int lines = 0;
+    for (const int environment : {kStudio, kArena, kAurora}) {
+        Choose(kGold, environment);
+        Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+        const Bitmap gold = Screenshot();
+        Choose(kSilver, environment);
+        const Bitmap& silver = Screenshot();
+        int design = 0;
+        int goldLines = 0;
+        int silverLines = 0;
+        for (int y = 64; y < gold.height - 5; ++y) {
+            for (int x = 90; x < gold.width - 5; ++x) {
+                bool differs = false;
+                for (int c = 0; c < 3; ++c) differs = differs || std::abs(gold.At(x, y)[c] - silver.At(x, y)[c]) > 24;
+                if (!differs) continue;
+                ++design;
+                goldLines += onALine(gold, x, y);
+                silverLines += onALine(silver, x, y);
+            }
+        }
+        std::printf("environment %d: %d and %d of %d pixels of the design on thin dark lines, in gold and silver\n",
+                    environment, goldLines, silverLines, design);
+        ASSERT_GT(design, 100000);
+        lines += goldLines + silverLines;
+    }
+    EXPECT_LE(lines, 2200);
 }
 
 }  // namespace
