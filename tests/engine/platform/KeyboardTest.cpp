@@ -23,38 +23,42 @@ std::vector<Stroke> Strokes() {
     return strokes;
 }
 
+Stroke Down(Key key, bool shift = false) {
+    return {true, key, false, shift};
+}
+Stroke Repeat(Key key) {
+    return {true, key, true, false};
+}
+Stroke Up(Key key) {
+    return {false, key, false, false};
+}
+
 TEST(Keyboard, AKeyIsHeldFromItsPressToItsReleaseThoughTheSameKeyFollowsInTheFrame) {
     TestEngine app;
-    constexpr bool kDown = true;
-    constexpr bool kUp = false;
+    constexpr bool kShift = true;
     ServerKeys::Burst({"at", "r", "shift+Tab", "n", "n"});
     app.Skip();
     EXPECT_EQ(Strokes(), (std::vector<Stroke>{
-                             {kDown, Key::LeftShift, false, true},
-                             {kDown, Key::Digit2, false, true},
-                             {kUp, Key::LeftShift, false, false},
-                             {kUp, Key::Digit2, false, false},
-                             {kDown, Key::R, false, false},
-                             {kUp, Key::R, false, false},
-                             {kDown, Key::LeftShift, false, true},
-                             {kDown, Key::Tab, false, true},
-                             {kUp, Key::LeftShift, false, false},
-                             {kUp, Key::Tab, false, false},
-                             {kDown, Key::N, false, false},
-                             {kUp, Key::N, false, false},
-                             {kDown, Key::N, false, false},
-                             {kUp, Key::N, false, false},
+                             Down(Key::LeftShift, kShift),
+                             Down(Key::Digit2, kShift),
+                             Up(Key::LeftShift),
+                             Up(Key::Digit2),
+                             Down(Key::R),
+                             Up(Key::R),
+                             Down(Key::LeftShift, kShift),
+                             Down(Key::Tab, kShift),
+                             Up(Key::LeftShift),
+                             Up(Key::Tab),
+                             Down(Key::N),
+                             Up(Key::N),
+                             Down(Key::N),
+                             Up(Key::N),
                          }));
 
     // The server repeats a held key by presses alone.
     ServerKeys::Hold("Tab", 2);
     app.Skip();
-    EXPECT_EQ(Strokes(), (std::vector<Stroke>{
-                             {kDown, Key::Tab, false, false},
-                             {kDown, Key::Tab, true, false},
-                             {kDown, Key::Tab, true, false},
-                             {kUp, Key::Tab, false, false},
-                         }));
+    EXPECT_EQ(Strokes(), (std::vector<Stroke>{Down(Key::Tab), Repeat(Key::Tab), Repeat(Key::Tab), Up(Key::Tab)}));
 }
 
 }  // namespace
