@@ -227,7 +227,9 @@ void CameraController::AssignViewPointObjects(bool forceUpdateHBAO) {
 }
 
 CameraController::CameraPropertiesCache CameraController::CameraCacheViewPointToStruct() const {
-    return {m_Pan, m_Pitch, m_CamCurrentDistance, m_CamCurrentPosition};
+    // At rest the current distance is its target, while the camera stays where the easing left it, up to
+    // MinZoomDistanceLerp nearer; a view kept is the one shown, so that bringing it back after a capture moves nothing.
+    return {m_Pan, m_Pitch, -Transform().LocalPosition().z, m_CamCurrentPosition};
 }
 
 void CameraController::CameraRestoreViewPoint(const CameraPropertiesCache& cache) {

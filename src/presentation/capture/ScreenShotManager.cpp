@@ -80,6 +80,7 @@ void ScreenShotManager::SocialMediaModeRestore() {
 }
 
 void ScreenShotManager::SaveFileModeSetUp() {
+    m_OcclusionLookBeforeThumbnail = m_Effect_HBAO->CurrentLook();
     GenericSetupForScreenshot();
     m_AppModeController->SetUpForRealtime();
     m_AppModeController->DisableImageEffects();
@@ -92,6 +93,8 @@ void ScreenShotManager::SaveFileModeRestore(bool isShuttingDown, bool isClosing)
     InterruptTimeLapse(false);
     if (!isShuttingDown) m_AppModeController->SetUpForRealtime();
     m_AppModeController->RestoreImageEffects();
+    // Before the view is given back, so that the view's own reports set the occlusion as they would for any view.
+    if (const auto look = std::exchange(m_OcclusionLookBeforeThumbnail, std::nullopt)) m_Effect_HBAO->SetLook(*look);
     SetSceneObjectsActiveState(m_SocialMediaOverlayArray, false);
     m_CameraController->CameraRestoreViewPoint();
     if (isShuttingDown || isClosing) m_CameraController->InstantFocusViewPointOffScene();

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "presentation/effects/HBAO.h"
 #include "settings/SettingsEnums.h"
 
 class EnvironmentManager;
-class HBAO;
 class SelectedPrimitiveManager;
 
 namespace Tarvanic::Orivale::Interaction {
@@ -65,4 +66,7 @@ private:
     Kiln::Ref<TarvanicStudios::Orivale::Behaviours::AppModeController> m_AppModeController;
     Orivale3D::DesignStudio::IFX::IFXRefreshMode m_OldHBAORefreshMode =
         Orivale3D::DesignStudio::IFX::IFXRefreshMode::Never;
+    /// The occlusion's look before a thumbnail. Switching the effects off and on again for it leaves the occlusion on
+    /// the preset of a view at rest, which the view given back did not always have.
+    std::optional<HBAO::Look> m_OcclusionLookBeforeThumbnail;
 };

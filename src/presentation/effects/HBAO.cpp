@@ -77,6 +77,14 @@ void HBAO::ApplyPreset(Preset preset) {
     m_Presets = Presets{.preset = preset};
 }
 
+void HBAO::SetLook(const Look& look) {
+    m_Presets = look.presets;
+    m_GeneralSettings = look.general;
+    m_AOSettings = look.ao;
+    m_ColorBleedingSettings = look.colorBleeding;
+    m_BlurSettings = look.blur;
+}
+
 void HBAO::SetRenderThisFrameHBAO(bool render) {
     if (render && !_renderThisFrameHBAO) Redraw::Request(Redraw::Need::Effects);
     _renderThisFrameHBAO = render;

@@ -78,8 +78,23 @@ public:
         float sharpness = 8;
     };
 
+    /// Every setting that a preset replaces, and the show type.
+    struct Look {
+        bool operator==(const Look&) const = default;
+
+        Presets presets;
+        GeneralSettings general;
+        AOSettings ao;
+        ColorBleedingSettings colorBleeding;
+        BlurSettings blur;
+    };
+
     /// Replaces every setting but the show type.
     void ApplyPreset(Preset preset);
+    Look CurrentLook() const {
+        return {m_Presets, m_GeneralSettings, m_AOSettings, m_ColorBleedingSettings, m_BlurSettings};
+    }
+    void SetLook(const Look& look);
     /// Asks for one render of the occlusion, and the frame that shows it, or withdraws the request.
     void SetRenderThisFrameHBAO(bool render);
     bool renderThisFrameHBAO() const { return _renderThisFrameHBAO; }

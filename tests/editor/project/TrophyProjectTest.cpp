@@ -3,7 +3,9 @@
 #include "editor/project/AppModeController.h"
 #include "editor/project/TrophyProject.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/core/Ray.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
 #include "foundation/bytes/HasingFunctions.h"
 #include "support/DesignerApp.h"
 #include "support/OnScreen.h"
@@ -190,6 +192,38 @@ TEST_F(Project, AnExampleOpensReadOnly) {
     Tap("photo studio");
     EXPECT_FALSE(Named("share")->GetComponent<Button>()->IsInteractable());
     EXPECT_THAT(SavedNames(), IsEmpty());
+}
+
+/// A save photographs the design from four sides with the one camera and its occlusion off, and gives both back: the
+/// picture shown stays as it was, to the pixel, but for the mark. A design opened from a file comes to rest by easing,
+/// which a new design's camera, set at once, does not.
+TEST_F(Project, AnAutoSaveLeavesThePictureOfAStillDesignAsItWas) {
+    ASSERT_TRUE(Files::Write(m_Folder / "Forty_1.obz", DesignFile(40)));
+    Load("MyTrophies/Forty_1.obz");
+    const Camera& camera = *Camera::Main();
+    const Ray beside =
+        camera.ScreenPointToRay(Vector2(camera.PixelWidth(), camera.PixelHeight()) * Vector2{0.8F, 0.4F});
+    m_App.Use(DesignerApp::Tool::Platonic, beside.PointAt(-beside.origin.y / beside.direction.y));
+    ASSERT_THAT(m_App.Atoms(), SizeIs(41));
+
+    const Rect mark = RectTransform::Of(*Named("Save Indicator")).ScreenRect();
+    const auto changed = [&](const Bitmap& a, const Bitmap& b) {
+        int pixels = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                pixels += !mark.Contains(Vector2(x, y) + 0.5F) && !std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y));
+            }
+        }
+        return pixels;
+    };
+    const Bitmap resting = m_App.Screenshot();
+    m_App.Wait(2);
+    const Bitmap before = m_App.Screenshot();
+    ASSERT_EQ(changed(resting, before), 0) << "the picture rests";
+    ASSERT_TRUE(TrophyProject::IsTrophyDirty());
+    ASSERT_TRUE(m_App.WaitUntil([] { return !TrophyProject::IsTrophyDirty(); }, 40));
+    EXPECT_THAT(SavedNames(), ElementsAre("Forty_2.obz"));
+    EXPECT_EQ(changed(before, m_App.Screenshot()), 0);
 }
 
 TEST_F(Project, TheAutoSaveRunsOnlyInAnUnlockedDesigner) {
