@@ -117,6 +117,39 @@ TEST_P(ControlsTest, AScrollViewTakesADragFromItsButtonsCoastsAndComesToRestWith
     EXPECT_THAT(m_Clicks, ElementsAre("19"));
 }
 
+TEST_P(ControlsTest, TheButtonUnderAStillMouseIsLitWhileAFlungListCoastsUnderIt) {
+    std::vector<Ref<Button>> buttons;
+    Build([&](Widget column) {
+        const Widget list = ScrollColumn(column, "list", 0);
+        for (int i = 0; i < 20; ++i) {
+            AddButton(list, std::to_string(i));
+            buttons.emplace_back(*FindByName(std::to_string(i))->GetComponent<Button>());
+        }
+    });
+    const auto mouse = [](InputEvent::Type type, Vector2 position) {
+        Input::Post({.type = type, .isMouse = true, .position = position});
+    };
+    mouse(InputEvent::Type::PointerDown, {100, 50});
+    m_App.Skip();
+    for (float y = 90; y <= 250; y += 40) {
+        mouse(InputEvent::Type::PointerMove, {100, y});
+        m_App.Skip();
+    }
+    mouse(InputEvent::Type::PointerUp, {100, 250});
+    const float atRelease = FindComponent<ScrollView>()->NormalizedPosition().y;
+    m_App.Wait(3);
+    ASSERT_LT(FindComponent<ScrollView>()->NormalizedPosition().y, atRelease - 0.1F) << "the list coasted on";
+
+    std::vector<std::string> lit;
+    std::string under;
+    for (const Button* button : buttons) {
+        const ColorBlock& tints = button->Tints();
+        if (button->m_TargetGraphic->Tint() == tints.highlighted * tints.multiplier) lit.push_back(button->Name());
+        if (RectTransform::Of(button->Object()).ScreenRect().Contains({100, 250})) under = button->Name();
+    }
+    EXPECT_THAT(lit, ElementsAre(under));
+}
+
 TEST_P(ControlsTest, ADropdownChoosesFromItsListAndAPressOutsideOnlyClosesIt) {
     Ref<Dropdown> dropdown;
     Build([&](Widget column) {

@@ -371,6 +371,40 @@ TEST_F(Submission, EveryKeyOfABurstReachesTheFieldThatItDoesOneKeyAFrame) {
     }
 }
 
+TEST_F(Submission, TheHighlightOfTheAgeListFollowsTheRowUnderAStillMouseAsTheWheelScrollsIt) {
+    OpenAtDescription();
+    Tap("next");
+    Tap("next");
+    Tap("Age");
+    const Vector2 mouse = {Lerp(RectTransform::Of(*Named("16")).ScreenRect().x,
+                                RectTransform::Of(*Named("16")).ScreenRect().XMax(), 0.75F),
+                           CentreOf("16").y};
+    Input::Post({.type = InputEvent::Type::PointerMove, .isMouse = true, .position = mouse});
+    m_App.Skip();
+    for (int notch = 0; notch < 3; ++notch) m_App.Wheel(mouse, -1);  // a notch a frame, as a wheel turns
+    m_App.Wait(kFadeSeconds);
+    m_App.Screenshot();
+
+    // The row that looks lit, of those that the list shows.
+    SceneObject& list = *Named("Viewport");
+    const Rect shown = RectTransform::Of(list).ScreenRect();
+    std::string lit;
+    std::string under;
+    float brightest = 0;
+    for (const Button* row : list.GetComponentsInChildren<Button>()) {
+        const Rect rect = RectTransform::Of(row->Object()).ScreenRect();
+        if (!shown.Contains(rect.Center())) continue;
+        const Color pixel = m_App.Pixel({mouse.x, rect.Center().y});
+        if (const float brightness = pixel.r + pixel.g + pixel.b; brightness > brightest) {
+            brightest = brightness;
+            lit = row->Object().Name();
+        }
+        if (rect.Contains(mouse)) under = row->Object().Name();
+    }
+    ASSERT_NE(under, "16") << "the list scrolled";
+    EXPECT_EQ(lit, under);
+}
+
 TEST_F(Submission, AFullEntryArrivesIntact) {
     OpenAtDescription();
     Fill("Description", "A <b>spire</b> 🏆");

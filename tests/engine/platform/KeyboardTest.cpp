@@ -36,29 +36,46 @@ Stroke Up(Key key) {
 TEST(Keyboard, AKeyIsHeldFromItsPressToItsReleaseThoughTheSameKeyFollowsInTheFrame) {
     TestEngine app;
     constexpr bool kShift = true;
-    ServerKeys::Burst({"at", "r", "shift+Tab", "n", "n"});
-    app.Skip();
-    EXPECT_EQ(Strokes(), (std::vector<Stroke>{
-                             Down(Key::LeftShift, kShift),
-                             Down(Key::Digit2, kShift),
-                             Up(Key::LeftShift),
-                             Up(Key::Digit2),
-                             Down(Key::R),
-                             Up(Key::R),
-                             Down(Key::LeftShift, kShift),
-                             Down(Key::Tab, kShift),
-                             Up(Key::LeftShift),
-                             Up(Key::Tab),
-                             Down(Key::N),
-                             Up(Key::N),
-                             Down(Key::N),
-                             Up(Key::N),
-                         }));
+    // SDL drops every release that a press of the same key follows at once, only the first "n"'s at 1 ms apart, and
+    // none at 2 ms apart.
+    for (const int millisecondsApart : {0, 1, 2}) {
+        ServerKeys::Burst({"at", "r", "shift+Tab", "n", "n"}, millisecondsApart);
+        app.Skip();
+        EXPECT_EQ(Strokes(), (std::vector<Stroke>{
+                                 Down(Key::LeftShift, kShift),
+                                 Down(Key::Digit2, kShift),
+                                 Up(Key::LeftShift),
+                                 Up(Key::Digit2),
+                                 Down(Key::R),
+                                 Up(Key::R),
+                                 Down(Key::LeftShift, kShift),
+                                 Down(Key::Tab, kShift),
+                                 Up(Key::LeftShift),
+                                 Up(Key::Tab),
+                                 Down(Key::N),
+                                 Up(Key::N),
+                                 Down(Key::N),
+                                 Up(Key::N),
+                             }))
+            << millisecondsApart << " ms apart";
+    }
 
     // The server repeats a held key by presses alone.
     ServerKeys::Hold("Tab", 2);
     app.Skip();
     EXPECT_EQ(Strokes(), (std::vector<Stroke>{Down(Key::Tab), Repeat(Key::Tab), Repeat(Key::Tab), Up(Key::Tab)}));
+}
+
+TEST(Keyboard, AKeyLetGoInAnotherLayoutThanItWasPressedInIsPressedAfreshNextTime) {
+    TestEngine app;
+    ServerKeys::Press("a");
+    {
+        const ServerKeys::SwitchedLayout switched{{{'a', 'q'}}};
+        ServerKeys::Release("a");
+        ServerKeys::Burst({"a"});
+    }
+    app.Skip();
+    EXPECT_EQ(Strokes(), (std::vector<Stroke>{Down(Key::A), Up(Key::A), Down(Key::Q), Up(Key::Q)}));
 }
 
 }  // namespace

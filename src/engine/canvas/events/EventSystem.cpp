@@ -1,12 +1,15 @@
 #include "engine/canvas/events/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 
 namespace Kiln::EventSystem {
@@ -24,6 +27,7 @@ struct State {
     Ref<InputModule> active;
     Ref<Selectable> selected;
     Ref<SceneObject> underMouse;
+    std::optional<std::pair<uint64_t, Vector2>> followedFrom;
     float dragThreshold = kDefaultDragThreshold;
 };
 Static<State> s_State;
@@ -43,7 +47,10 @@ SceneObject* ObjectAt(Vector2 position) {
 void FollowMouse() {
     SceneObject* object = nullptr;
     if (Input::IsMouseInside()) {
-        if (Input::Events().empty()) return;
+        // What lies under a still mouse changes only with what the canvases are laid out from, as a list scrolls.
+        const std::pair laidOutFrom{Redraw::Repaints(), Screen::Size()};
+        if (Input::Events().empty() && s_State->followedFrom == laidOutFrom) return;
+        s_State->followedFrom = laidOutFrom;
         const Vector2 position = Input::PointerPosition();
         if (Input::LayerAt(position) == InputLayer::Canvas) object = FindHandler<HoverHandler>(ObjectAt(position));
     }
@@ -90,8 +97,8 @@ void Process() {
         if (InputModule* previous = std::exchange(s_State->active, wanted)) previous->DeactivateModule();
     }
     if (s_State->active) s_State->active->Process();
-    FollowMouse();
     TurnWheels();
+    FollowMouse();
 }
 
 void Add(InputModule& module) {

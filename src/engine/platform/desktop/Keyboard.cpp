@@ -69,9 +69,11 @@ bool Keyboard::Translate(const SDL_Event& event) {
 
     const Key key = ToKey(event.key.keysym.sym);
     if (event.type == SDL_KEYUP) {
-        std::erase_if(m_Held, [key](const auto& held) { return held.second == key; });
-        m_Releasing.reset();
-        Input::Post({.type = Type::KeyUp, .key = key});
+        // A layout switched while the key was held gives its code another key now: the one posted as held goes up.
+        const std::optional<unsigned> code = std::exchange(m_Releasing, std::nullopt);
+        const auto held = code ? m_Held.find(*code) : m_Held.end();
+        Input::Post({.type = Type::KeyUp, .key = held == m_Held.end() ? key : held->second});
+        if (held != m_Held.end()) m_Held.erase(held);
         return true;
     }
     bool isRepeat = event.key.repeat != 0;
