@@ -27,7 +27,7 @@ public:
     /// Only kept: text and the edges of boxes always go to whole pixels.
     bool m_PixelPerfect = false;
     bool m_OverridePixelPerfect = false;
-    PaintedValue<float> m_ReferencePixelsPerUnit = 100;
+    MeasuredValue<float> m_ReferencePixelsPerUnit = 100;
 
 private:
     void OnEnable() override;

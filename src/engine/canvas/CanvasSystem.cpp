@@ -161,6 +161,8 @@ bool Prepare() {
     const bool checks = isSpared && *s_SparedPaintReport;
     recorded.frame = Time::FrameCount();
     if (isSpared && !checks) return recorded.differs;
+    // As a fresh draw does, so that what a layout would move but nothing asked to lay out shows too.
+    if (checks) Layout::RebuildAll();
 
     recorded.paintAgainAt = std::numeric_limits<double>::infinity();
     painter.BeginRecording(std::move(checks ? recorded.checked : recorded.now));

@@ -24,8 +24,9 @@ bool Prepare();
 /// For a graphic whose look moves with time: from its `Paint`, the unscaled time at which it next looks different,
 /// now or earlier for the next frame.
 void PaintAgainAt(double unscaledSeconds);
-/// For tests: paints the canvases in every frame that `Prepare` spares too, and reports each frame in which that gives
-/// another recording than the one it kept, because something changed without asking for a repaint.
+/// For tests: lays out and paints the canvases afresh in every frame that `Prepare` spares too, and reports each frame
+/// in which that gives another recording than the one it kept, because something changed without asking for a repaint
+/// or for a layout.
 void CheckSparedPaints(std::function<void(int frame)> report);
 /// After `Prepare`: the whole pixels in which the canvases may look different from what was drawn last, empty if
 /// nowhere; nothing where that cannot be told.

@@ -13,6 +13,7 @@ struct State {
     // The scene's count starts at 1, so that a frame loop that has drawn nothing (0) always draws its first frame.
     Redraw::Requests requested{.scene = 1};
     uint64_t repaints = 1;
+    uint64_t relayouts = 0;
     bool drawing = false;
     uint64_t drawnFrames = 0;
     // The frame under way, and the one before it.
@@ -41,7 +42,8 @@ void RequestRepaint() {
 namespace Redraw {
 
 void Request(Need need) {
-    if (need == Need::Interface) return RequestRepaint();
+    if (need == Need::Layout) ++s_State->relayouts;
+    if (need == Need::Interface || need == Need::Layout) return RequestRepaint();
     ++(need == Need::Scene ? s_State->requested.scene : s_State->requested.effects);
 }
 
@@ -59,6 +61,10 @@ uint64_t Version() {
 
 uint64_t Repaints() {
     return s_State->repaints;
+}
+
+uint64_t Relayouts() {
+    return s_State->relayouts;
 }
 
 void BeginDrawing() {

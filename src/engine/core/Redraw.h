@@ -18,8 +18,9 @@ namespace Redraw {
 
 /// What a change needs drawn again. The cameras keep their picture from before their image effects, so a change that
 /// only the effects read runs them again over it, and leaves the scene as drawn. What only the canvases show needs
-/// them painted again, which shows it only if it then looks different.
-enum class Need { Scene, Effects, Interface };
+/// them painted again, which shows it only if it then looks different, and what they measure, such as a text's format,
+/// needs them laid out again before that.
+enum class Need { Scene, Effects, Interface, Layout };
 void Request(Need need);
 /// Asks for the screen as it was last shown to be shown again, for a window whose picture is gone. Nothing is drawn.
 void RequestShowing();
@@ -37,6 +38,8 @@ Requests Requested();
 uint64_t Version();
 /// The requests to paint the canvases again since the run began.
 uint64_t Repaints();
+/// The requests to lay them out again since the run began, each of which asks for a repaint too.
+uint64_t Relayouts();
 
 // The frame loop's side.
 

@@ -10,8 +10,8 @@ namespace Kiln {
 /// A plain value that the cameras' picture, or the canvases, depend on. It reads like the value, and assigning a
 /// different one asks for what it is drawn into anew, so no frame loop has to look at it to know: the scene, for a
 /// value that only image effects read the effects over the scene as drawn, and for a value of the interface the
-/// canvases. A change made while a frame is drawn is that frame's own, and asks for nothing, but for the canvases,
-/// which are painted before the frame is drawn.
+/// canvases, laid out again first where they measure it. A change made while a frame is drawn is that frame's own, and
+/// asks for nothing, but for the canvases, which are laid out and painted before the frame is drawn.
 template <class T, Redraw::Need kNeed = Redraw::Need::Scene>
 class Watched {
 public:
@@ -27,7 +27,8 @@ public:
         if (!(value == m_Value)) {
             m_Value = std::move(value);
             // The canvases are painted before the frame is drawn, so what changes meanwhile is the next one's.
-            if (kNeed == Redraw::Need::Interface || !Redraw::IsDrawing()) Redraw::Request(kNeed);
+            if (kNeed == Redraw::Need::Interface || kNeed == Redraw::Need::Layout || !Redraw::IsDrawing())
+                Redraw::Request(kNeed);
         }
         return *this;
     }
@@ -78,6 +79,10 @@ using EffectParameter = Watched<T, Redraw::Need::Effects>;
 /// A value that only the canvases paint.
 template <class T>
 using PaintedValue = Watched<T, Redraw::Need::Interface>;
+
+/// A value that the canvases paint and that a layout source measures, so that a change moves what is laid out by it.
+template <class T>
+using MeasuredValue = Watched<T, Redraw::Need::Layout>;
 
 /// The value that a field holds, watched or not.
 template <class T>

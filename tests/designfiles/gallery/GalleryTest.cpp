@@ -204,6 +204,32 @@ TEST(Gallery, SwipesTurnThePagesAndVerticalDragsScrollThem) {
     EXPECT_NEAR(FindComponent<GalleryPanel>()->RectTransfrom().ScreenRect().XMax(), 900, 0.5);
 }
 
+// The chosen tab's label is bolder, and so wider, than the others: the bar must show what a fresh draw after a resize
+// shows.
+TEST(Gallery, EachTabTappedLeavesTheBarAsAFreshDrawShowsIt) {
+    const struct {
+        const char* name;
+        Device device;
+        Vector2Int size;
+    } devices[] = {{"desktop", Device::Desktop(), {1280, 800}}, {"phone", Device::Phone(), {1280, 600}}};
+    for (const auto& [name, device, size] : devices) {
+        SCOPED_TRACE(name);
+        GalleryApp app{device, size};
+        app.OpenGallery();
+        const auto& pager = *FindComponent<UI::HorizontalScrollSwipeSnap>();
+        for (const char* tab : {"shape the cup", "the orivale", "finalists", "my designs"}) {
+            SCOPED_TRACE(tab);
+            app.TapOn(tab);
+            ASSERT_TRUE(app.WaitUntil([&] { return !pager.IsScrolling(); }));
+            app.Play(4);
+            const Bitmap shown = app.Screenshot();
+            app.Resize(size - 1);
+            app.Resize(size);
+            EXPECT_TRUE(app.Screenshot().rgba == shown.rgba);
+        }
+    }
+}
+
 TEST(Gallery, TheShippedDesignsAllHavePicturesAndOpen) {
     GalleryApp app;
     app.Settings().LastTrophyProjectFileName.clear();

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/layout/Fitters.h"
 #include "engine/canvas/layout/LayoutGroups.h"
 #include "engine/core/Redraw.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "support/engine/TestEngine.h"
 
@@ -84,6 +86,46 @@ TEST_F(CanvasTest, AFittedColumnFollowsItsWrappedTextInTheSameFrame) {
     label.SetText("polyhedra polyhedra polyhedra");
     m_App.Skip();
     EXPECT_NEAR(column.Frame().Size().y, 3 * line, 3);
+}
+
+// A fresh draw, as after a resize, lays the canvases out afresh; the window must show what it would when what a row
+// measures of its texts and pictures changes.
+TEST_F(CanvasTest, WhatAChangeOfATextsMeasureMovesInARowIsDrawnAtOnce) {
+    auto& row = Add<HorizontalLayoutGroup>(*m_Root, {0, 300, 640, 60});
+    row.m_Spacing = 6;
+    std::vector<Label*> labels;
+    for (const char* text : {"my designs", "gallery", "finalists"}) {
+        labels.push_back(&Add<Label>(row.Frame()));
+        labels.back()->SetText(text);
+        labels.back()->m_Format.Modify([](TextFormat& format) { format.align = HorizontalAlign::Center; });
+        labels.back()->Object().AddComponent<LayoutElement>().m_Flexible.x = 1;
+    }
+    Image& picture = AddBox(row.Frame(), {}, Colors::kWhite);
+    const auto sprite = [](int width) { return Sprite::From(std::make_shared<Texture>(Vector2Int{width, 20})); };
+    picture.m_Sprite = sprite(20);
+    Label& first = *labels.front();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"weight", [&] { first.m_Format.Modify([](TextFormat& format) { format.weight = FontWeight::Bold; }); }},
+        {"size", [&] { first.m_Format.Modify([](TextFormat& format) { format.size = 21; }); }},
+        {"font", [&] { first.m_Format.Modify([](TextFormat& format) { format.monospace = true; }); }},
+        {"set size", [&] { first.SetFontSize(12); }},
+        {"text", [&] { first.SetText("designs"); }},
+        {"largest size", [&] { first.m_AutoSize = true, first.m_MaxFontSize = 14; }},
+        {"picture", [&] { picture.m_Sprite = sprite(60); }},
+    };
+    for (const auto& [name, change] : changes) {
+        m_App.Play(10);
+        change();
+        m_App.Play(3);
+        const auto share = [](const Label& label) {
+            return label.Frame().Size().x - std::ceil(label.PreferredSize().x);
+        };
+        EXPECT_FLOAT_EQ(share(first), share(*labels[1])) << name << ": the row shares its room by the old width";
+        const Bitmap shown = m_App.Screenshot();
+        m_App.Resize({639, 400});
+        m_App.Resize({640, 400});
+        EXPECT_TRUE(m_App.Screenshot().rgba == shown.rgba) << name << ": the labels sit elsewhere in a fresh draw";
+    }
 }
 
 TEST_F(CanvasTest, AGridFillsRowsFromTheTopLeftAndSkipsInactiveChildren) {
@@ -243,6 +285,19 @@ TEST_F(CanvasTest, EachChangeAtRestIsPaintedInTheNextFrame) {
     const uint64_t drawn = Redraw::DrawnFrameCount();
     m_App.Play(5);
     EXPECT_EQ(Redraw::DrawnFrameCount(), drawn + 5);
+}
+
+// The check lays the canvases out afresh before it paints them, as a fresh draw would: a change that a layout would
+// move, but that asks only for a repaint, fails the test.
+TEST_F(CanvasTest, TheCheckOfSparedPaintingsSeesALayoutThatNothingAskedFor) {
+    auto& row = Add<HorizontalLayoutGroup>(*m_Root, {0, 0, 640, 60});
+    auto& label = Add<Label>(row.Frame());
+    label.SetText("shape the cup");
+    Add<Label>(row.Frame()).SetText("the orivale");
+    m_App.Play(10);
+    label.m_Format.Unwatched().weight = FontWeight::Bold;
+    RequestRepaint();
+    EXPECT_NONFATAL_FAILURE(m_App.Play(3), "paints the canvases differently");
 }
 
 }  // namespace

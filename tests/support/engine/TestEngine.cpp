@@ -53,7 +53,7 @@ void TestEngine::Start() {
         m_Application->CheckSkippedFrames([this](const SkippedFrameCheck::Mismatch& mismatch) { Report(mismatch); });
         CanvasSystem::CheckSparedPaints([](int frame) {
             ADD_FAILURE() << "Frame " << frame << " paints the canvases differently from the frame that they were "
-                          << "last painted in, though nothing asked for them to be painted again.";
+                          << "last painted in, though nothing asked for them to be laid out or painted again.";
         });
     }
 }

@@ -45,9 +45,9 @@ public:
     /// The quads that draw this sprite, which may be null, into `area` as the fields ask.
     std::vector<Painter::Quad> BuildQuads(const Sprite* sprite, const Rect& area) const;
 
-    PaintedValue<std::shared_ptr<Sprite>> m_Sprite;
+    MeasuredValue<std::shared_ptr<Sprite>> m_Sprite;
     PaintedValue<std::shared_ptr<Material>> m_Material;
-    PaintedValue<Type> m_Type = Type::Simple;
+    MeasuredValue<Type> m_Type = Type::Simple;
     PaintedValue<bool> m_PreserveAspect = false;
     PaintedValue<bool> m_FillCenter = true;
 

@@ -38,7 +38,6 @@ float Label::FontSize() const {
 void Label::SetFontSize(float size) {
     if (m_Format->size == size) return;
     m_Format.Modify([size](TextFormat& format) { format.size = size; });
-    Layout::MarkDirty();
 }
 
 Vector2 Label::PreferredSize(float width) const {

@@ -35,12 +35,12 @@ public:
     LayoutSizes Sizes(Axis axis) const override;
 
     /// Rich text is on from the start.
-    PaintedValue<TextFormat> m_Format = TextFormat{.richText = true};
+    MeasuredValue<TextFormat> m_Format = TextFormat{.richText = true};
     PaintedValue<VerticalAlign> m_VerticalAlign = VerticalAlign::Middle;
-    PaintedValue<bool> m_Wrap = true;
-    PaintedValue<bool> m_AutoSize = false;
+    MeasuredValue<bool> m_Wrap = true;
+    MeasuredValue<bool> m_AutoSize = false;
     PaintedValue<float> m_MinFontSize = 8;
-    PaintedValue<float> m_MaxFontSize = 72;
+    MeasuredValue<float> m_MaxFontSize = 72;
 
 private:
     struct Shaped {

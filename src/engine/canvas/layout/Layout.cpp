@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Static.h"
 
 namespace Kiln {
@@ -19,6 +20,8 @@ constexpr int kMostRounds = 4;
 struct State {
     bool isDirty = true;
     bool isRunning = false;
+    /// `Redraw::Relayouts()` when last laid out: what a source measures asks for a layout through it.
+    uint64_t relayouts = 0;
     /// The size of each root when it was last laid out.
     std::vector<Vector2> rootSizes;
 };
@@ -61,6 +64,13 @@ struct Wish {
     }
 };
 
+/// Whether anything asked for a layout since the last look, itself or through a value that a source measures.
+bool TakeMarks(State& state) {
+    const uint64_t relayouts = Redraw::Relayouts();
+    const bool measured = std::exchange(state.relayouts, relayouts) != relayouts;
+    return std::exchange(state.isDirty, false) || measured;
+}
+
 }  // namespace
 
 void MarkDirty() {
@@ -74,10 +84,15 @@ void ForceUpdate() {
     for (const Canvas* root : CanvasSystem::Roots()) sizes.push_back(root->Frame().Size());
     if (std::exchange(state.rootSizes, sizes) != sizes) state.isDirty = true;
 
-    for (int round = 0; round < kMostRounds && std::exchange(state.isDirty, false); ++round) {
+    for (int round = 0; round < kMostRounds && TakeMarks(state); ++round) {
         for (const Canvas* root : CanvasSystem::Roots()) Rebuild(root->Frame());
     }
     state.isRunning = false;
+}
+
+void RebuildAll() {
+    MarkDirty();
+    ForceUpdate();
 }
 
 void Rebuild(RectTransform& root) {

@@ -47,6 +47,8 @@ namespace Layout {
 void MarkDirty();
 /// Lays out all canvases now, if anything was marked.
 void ForceUpdate();
+/// Lays them all out now, marked or not, as a new size of the screen does.
+void RebuildAll();
 /// Lays out one subtree now.
 void Rebuild(RectTransform& root);
 
