@@ -33,8 +33,6 @@ struct Requests {
     bool operator==(const Requests&) const = default;
 };
 Requests Requested();
-/// Of the scene.
-uint64_t Version();
 /// The requests to paint the canvases again since the run began.
 uint64_t Repaints();
 
