@@ -100,25 +100,28 @@ TEST(AdaptiveQuality, TheStudiosVerdictCountsTheFastSamplesOfTheLastTen) {
     for (const auto& [name, rests, verdict] : cases) EXPECT_EQ(StudioVerdict(rests), verdict) << name;
 }
 
-// A rest of the studio's view played as the frame loop plays it: a frame is drawn, taking `seconds`, only if the
-// profiler asked for it, and one that shows nothing follows each drawn one. Returns the frames drawn.
-int FramesDrawnForSamples(BareWorld& world, ProfilerControllerPhotostudio& profiler, double seconds) {
+// A rest of the studio's view played as the frame loop plays it: a frame is drawn only if the profiler asked for it,
+// taking the next of these times, and one that shows nothing follows each drawn one. The rest is cut short when the
+// profiler asks for a frame beyond them. Returns the frames drawn.
+std::size_t FramesDrawnForSamples(BareWorld& world, ProfilerControllerPhotostudio& profiler,
+                                  const std::vector<double>& frames) {
     profiler.Reset();
-    int drawn = 0;
+    std::size_t drawn = 0;
     for (int frame = 0; frame < 60; ++frame) {
         const uint64_t asked = Kiln::Redraw::Requested().scene;
         profiler.ProfilePhotostudioWhilstStatic();
         if (Kiln::Redraw::Requested().scene == asked) {
             world.StepUnshown();
+        } else if (drawn < frames.size()) {
+            world.Step(1, frames[drawn++]);
         } else {
-            world.Step(1, seconds);
-            ++drawn;
+            break;
         }
     }
     return drawn;
 }
 
-TEST(AdaptiveQuality, TheStudioIsDrawnForSamplesOnlyWhileTheyCanStillTurnTheVerdict) {
+TEST(AdaptiveQuality, TheStudioIsDrawnForSamplesOnlyWhileTheyCanStillTurnTheVerdictOfTheRest) {
     using enum eInteractionQuality;
     const struct {
         const char* name;
@@ -136,15 +139,78 @@ TEST(AdaptiveQuality, TheStudioIsDrawnForSamplesOnlyWhileTheyCanStillTurnTheVerd
         auto& profiler = Kiln::CreateObject("Profiler").AddComponent<ProfilerControllerPhotostudio>();
         world.StepUnshown();
         for (int rest = 0; rest < 3; ++rest) {
-            EXPECT_EQ(FramesDrawnForSamples(world, profiler, frame), drawn) << name << ", rest " << rest;
+            EXPECT_EQ(FramesDrawnForSamples(world, profiler, Frames(60, frame)), drawn) << name << ", rest " << rest;
             EXPECT_EQ(CustomSettings::Settings().CapInteractionQuality, verdict) << name;
         }
         CustomSettings::Settings().User_InteractionQuality = High;
-        EXPECT_EQ(FramesDrawnForSamples(world, profiler, frame), 0) << name << " with the quality chosen";
+        EXPECT_EQ(FramesDrawnForSamples(world, profiler, Frames(60, frame)), 0) << name << " with the quality chosen";
     }
 }
 
-TEST(AdaptiveQuality, TheOcclusionsProfilerStopsOnceTheRestCannotLowerItsMean) {
+// Once the studio stops drawing a rest for samples, no frame still due could turn that rest's verdict, however soon the
+// rest ends. A frame not drawn is no sample, though, so the ring keeps older samples in its place, and a later rest may
+// end otherwise than if every frame at rest were sampled.
+TEST(AdaptiveQuality, ARestCutShortEndsOnTheVerdictOfEachOfItsFramesButLeavesOlderSamplesForTheNext) {
+    using Rests = std::vector<std::vector<double>>;
+    // The verdict after these rests, played as the loop plays them, and the samples that each rest drew.
+    const auto play = [](const Rests& rests) {
+        BareWorld world;
+        auto& profiler = Kiln::CreateObject("Profiler").AddComponent<ProfilerControllerPhotostudio>();
+        world.StepUnshown();
+        Rests drawn;
+        for (const std::vector<double>& rest : rests) {
+            const std::size_t frames = FramesDrawnForSamples(world, profiler, std::vector{kSlowFrame} + rest);
+            drawn.emplace_back(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(frames > 0 ? frames - 1 : 0));
+        }
+        return std::pair{CustomSettings::Settings().CapInteractionQuality, drawn};
+    };
+    // Every rest of up to ten frames after each of up to three, every three rests of up to four frames, and two rests
+    // of up to ten frames of one kind each.
+    const auto restsOfUpTo = [](int frames) {
+        std::vector<std::vector<double>> rests;
+        for (int length = 0; length <= frames; ++length) {
+            for (int kinds = 0; kinds < 1 << length; ++kinds) {
+                std::vector<double>& rest = rests.emplace_back();
+                for (int frame = 0; frame < length; ++frame)
+                    rest.push_back((kinds >> frame & 1) ? kSlowFrame : kFastFrame);
+            }
+        }
+        return rests;
+    };
+    std::vector<Rests> sequences;
+    for (const auto& first : restsOfUpTo(3)) {
+        for (const auto& second : restsOfUpTo(10)) sequences.push_back({first, second});
+    }
+    const auto shortRests = restsOfUpTo(4);
+    for (const auto& first : shortRests) {
+        for (const auto& second : shortRests) {
+            for (const auto& third : shortRests) sequences.push_back({first, second, third});
+        }
+    }
+    for (int slow = 0; slow <= 10; ++slow) {
+        for (int fast = 0; fast <= 10; ++fast) {
+            sequences.push_back({Frames(slow, kSlowFrame), Frames(fast, kFastFrame)});
+            sequences.push_back({Frames(fast, kFastFrame), Frames(slow, kSlowFrame)});
+        }
+    }
+    int differ = 0;
+    for (const Rests& rests : sequences) {
+        const auto [verdict, drawn] = play(rests);
+        Rests everyFrame(drawn.begin(), drawn.end() - 1);
+        everyFrame.push_back(rests.back());
+        differ += verdict != StudioVerdict(everyFrame) ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0) << "of " << sequences.size() << " sequences of rests end on another verdict than sampling "
+                         << "every frame of the last rest over the samples drawn before it";
+
+    constexpr double S = kSlowFrame;
+    constexpr double F = kFastFrame;
+    const Rests cutShort = {{S, S, F, F, S, F, S, F, F}, {}, {F, F}};
+    EXPECT_EQ(play(cutShort).first, eInteractionQuality::Off) << "with F and F of the first rest left undrawn";
+    EXPECT_EQ(StudioVerdict(cutShort), eInteractionQuality::High) << "sampling every frame";
+}
+
+TEST(AdaptiveQuality, TheOcclusionsProfilerStopsOnceTheFramesStillDueCannotTurnItsMode) {
     using enum IFXRefreshMode;
     const struct {
         std::vector<double> frames;

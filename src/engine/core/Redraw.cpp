@@ -55,10 +55,6 @@ Requests Requested() {
     return s_State->requested;
 }
 
-uint64_t Version() {
-    return s_State->requested.scene;
-}
-
 uint64_t Repaints() {
     return s_State->repaints;
 }

@@ -34,8 +34,6 @@ struct Requests {
     bool operator==(const Requests&) const = default;
 };
 Requests Requested();
-/// Of the scene.
-uint64_t Version();
 /// The requests to paint the canvases again since the run began.
 uint64_t Repaints();
 /// The requests to lay them out again since the run began, each of which asks for a repaint too.

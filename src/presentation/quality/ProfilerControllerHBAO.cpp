@@ -38,7 +38,8 @@ Kiln::Routine ProfilerControllerHBAO::ProfilerHBAO() {
         if (m_TotalFrames < m_ProfilerForNumFrames && !IsTooSlowForAnyRefresh()) Kiln::RequestRedraw();
         co_await Kiln::NextFrame{};
     }
-    // The mean of fewer frames than were due is then no less than that of all of them would be.
+    // Stopped early, the frames timed cost, over all that were due, a mean that already gives Never, so their own mean
+    // gives Never too, as all of them would have whatever the rest took.
     SetHBAORefreshMode(m_TotalTime / static_cast<float>(m_TotalFrames));
 }
 

@@ -30,8 +30,10 @@ void ProfilerControllerPhotostudio::OnFirstFrame() {
 void ProfilerControllerPhotostudio::ProfilePhotostudioWhilstStatic() {
     if (CustomSettings::Settings().User_InteractionQuality != eInteractionQuality::Auto) return;
     if (Kiln::Redraw::CamerasDrewLastFrame()) TakeSample();
-    // The view at rest is drawn for the samples only while they can still turn the verdict, and only after a frame that
-    // showed nothing new: a fade or a slide of the interface keeps its pace, and the samples follow it.
+    // The view at rest is drawn for the samples only while they can still turn the verdict of this rest, and only after
+    // a frame that showed nothing new: a fade or a slide of the interface keeps its pace, and the samples follow it. A
+    // frame not drawn is no sample, so the ring keeps older samples in its place, and a later rest may end otherwise
+    // than if every frame at rest were sampled; agreeing would need the view drawn in every frame that it rests.
     if (!Kiln::Redraw::LastFrameShown() && CanStillChange()) Kiln::RequestRedraw();
 }
 

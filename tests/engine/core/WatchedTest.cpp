@@ -55,11 +55,12 @@ TEST_F(Watching, AChangeAsksForAFrameUnlessItIsMadeWhileOneIsDrawn) {
         for (const auto& [name, write, asks] : writes) {
             number.Unwatched() = 1;
             settings.Unwatched() = {};
-            const uint64_t before = Redraw::Version();
+            const uint64_t before = Redraw::Requested().scene;
             if (drawing) Redraw::BeginDrawing();
             write();
             if (drawing) Redraw::EndDrawing();
-            EXPECT_EQ(Redraw::Version() != before, asks && !drawing) << name << (drawing ? " while drawing" : "");
+            EXPECT_EQ(Redraw::Requested().scene != before, asks && !drawing)
+                << name << (drawing ? " while drawing" : "");
         }
     }
 }

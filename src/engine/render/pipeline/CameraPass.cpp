@@ -80,7 +80,8 @@ void CameraPass::Run() {
                         : clears && !draft ? QualitySettings::Get().antiAliasing.Get()
                                            : 1;
     // A camera that carries effects keeps its picture while none of them is on too, so that switching the first on or
-    // the last off runs the effects alone. A draft is not kept: the frame after it is drawn in full.
+    // the last off runs the effects alone. A draft is kept only while an effect is on, and either way it asks for
+    // the frame after it to be drawn afresh.
     const bool keeps = m_Keeping == Keeping::PictureBeforeEffects &&
                        (!effects.empty() || (!draft && !m_Camera.Object().GetComponents<ImageEffect>().empty()));
     if (m_Keeping == Keeping::PictureBeforeEffects && !keeps) m_Camera.m_PictureBeforeEffects.reset();
