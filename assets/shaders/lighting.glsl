@@ -3,6 +3,7 @@ uniform vec3 _ToLight;
 uniform vec3 _LightColor;
 uniform samplerCube _Environment;
 uniform vec3 _KeyLight;  // _LightColor as the environment tints it
+uniform vec3 _RoomLight;  // the light that falls on a matte surface, taken over every way it may face
 
 // The environments' levels: 0 to kRoughest mirror the world through ever rougher surfaces, and the levels below keep
 // the light that a matte surface gathers.
