@@ -3,6 +3,7 @@ uniform vec3 _ToLight;
 uniform vec3 _LightColor;
 uniform samplerCube _Environment;
 uniform vec3 _KeyLight;  // _LightColor as the environment tints it
+uniform vec3 _RoomLight;  // the light that falls on a matte surface, taken over every way it may face
 
 // The environments' levels: 0 to kRoughest mirror the world through ever rougher surfaces, and the levels below keep
 // the light that a matte surface gathers.
@@ -32,9 +33,10 @@ vec3 Display(vec3 light) {
     return sqrt(clamp(light * (2.51 * light + 0.03) / (light * (2.43 * light + 0.59) + 0.14), 0.0, 1.0));
 }
 
-// The light that Display() shows as this colour. The curve reaches white at a finite light, so white has one.
+// The light that Display() shows as this colour. The curve reaches white at a finite light, so white has one; past
+// white the inverse runs off to infinity and then has none, so a colour that filtering left a little over it is white.
 vec3 Undisplay(vec3 color) {
-    vec3 t = color * color;
+    vec3 t = clamp(color * color, 0.0, 1.0);
     vec3 a = 2.51 - 2.43 * t;
     vec3 b = 0.03 - 0.59 * t;
     vec3 c = 0.14 * t;

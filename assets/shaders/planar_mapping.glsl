@@ -97,9 +97,10 @@ vec3 Opening(vec3 facet, vec3 world, float weight) {
 }
 
 // What a face in a crevice mirrors of the design beside it: the faces around the opening, which mirror the light
-// `around` it. A bright light is small, and they mirror it only where they face it, so its part is held down.
+// `around` it. A light far brighter than the room is small, and they mirror it only where they face it, so its part is
+// held down to about twice the room's light; in a dark room, the light around is not held down for being dim.
 vec3 Returned(vec3 around) {
-    return around / (1.0 + around * (1.0 / 0.6));
+    return around / (1.0 + around / (2.0 * Mean(_RoomLight) + 1e-3));
 }
 
 void main() {
@@ -159,8 +160,15 @@ void main() {
     vec3 around = mirror;  // in motion, what the face mirrors stands in for the light around the opening
 #endif
     vec3 returned = Returned(around) * (1.0 - seen);
-    vec3 light = glow * ambient * Bounced(gathered, _Color.rgb) + (mirror * seen + returned) * reflectance * ambient +
-                 _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
+#ifdef FLIP_REFLECTION
+    // Seen from below, a crevice opens towards the floor, and the room's lower half that the face would take its light
+    // around from is the ground that the floor stands in for. What comes out of it is what the design around it
+    // gathers of the whole room and sends back, tinted by the finish.
+    vec3 lit = mix(_RoomLight * (diffuse * (1.0 - reflectance) + reflectance), glow + mirror * reflectance, open);
+#else
+    vec3 lit = glow * Bounced(gathered, _Color.rgb) + (mirror * seen + returned) * reflectance;
+#endif
+    vec3 light = lit * ambient + _KeyLight * nl * shade * (diffuse * (1.0 - fresnel) + highlight);
 
 #ifdef GLAZE
     // A clear glaze over the body: smooth where the body is not, it mirrors the lights sharply, and what it

@@ -467,25 +467,47 @@ TEST_F(StudioPicture, NoJointBetweenShapesShinesBrighterThanTheFacesBesideIt) {
     }
 }
 
-// Where shapes meet, a face in a crevice takes what the design around it sends back, so that a joint reads as the
-// finish a little darker rather than as a crack. A pixel lies on a thin dark line when its brightest channel is under
-// 55% of the darker of the pixels five to either side of it, across or along, where that one is above 60. The design's
-// pixels are those in which a gold and a silver picture differ, below the bar and right of the tools. Lit as open
-// faces, the joints leave about 1,460 such pixels over these six pictures, and half as many again may show; left near
-// black, they leave over 4,600.
-TEST_F(DesktopStudioPicture, TheJointsShowAsNoDarkSlits) {
-    const auto brightest = [](const Bitmap& picture, int x, int y) {
+/// Where the design's pixels are in a picture: those in which a gold and a silver picture differ, below the bar and
+/// right of the tools.
+std::vector<bool> DesignIn(const Bitmap& gold, const Bitmap& silver) {
+    std::vector<bool> design(static_cast<std::size_t>(gold.width * gold.height));
+    for (int y = 64; y < gold.height - 5; ++y) {
+        for (int x = 90; x < gold.width - 5; ++x) {
+            bool differs = false;
+            for (int c = 0; c < 3; ++c) differs = differs || std::abs(gold.At(x, y)[c] - silver.At(x, y)[c]) > 24;
+            design[y * gold.width + x] = differs;
+        }
+    }
+    return design;
+}
+
+/// How many of the chosen pixels lie on thin dark lines: a pixel whose brightest channel is under `share` of the
+/// darker of the pixels five to either side of it, across or along, where that one is above 60.
+int OnThinDarkLines(const Bitmap& picture, const std::vector<bool>& chosen, float share) {
+    const auto brightest = [&](int x, int y) {
         const std::uint8_t* rgb = picture.At(x, y);
         return std::max({rgb[0], rgb[1], rgb[2]});
     };
-    const auto onALine = [&](const Bitmap& picture, int x, int y) {
-        for (const Vector2Int& step : {Vector2Int{5, 0}, Vector2Int{0, 5}}) {
-            const int sides =
-                std::min(brightest(picture, x - step.x, y - step.y), brightest(picture, x + step.x, y + step.y));
-            if (sides > 60 && brightest(picture, x, y) < 0.55F * static_cast<float>(sides)) return true;
+    int lines = 0;
+    for (int y = 5; y < picture.height - 5; ++y) {
+        for (int x = 5; x < picture.width - 5; ++x) {
+            if (!chosen[y * picture.width + x]) continue;
+            bool onALine = false;
+            for (const Vector2Int& step : {Vector2Int{5, 0}, Vector2Int{0, 5}}) {
+                const int sides = std::min(brightest(x - step.x, y - step.y), brightest(x + step.x, y + step.y));
+                onALine = onALine || (sides > 60 && brightest(x, y) < share * static_cast<float>(sides));
+            }
+            lines += onALine;
         }
-        return false;
-    };
+    }
+    return lines;
+}
+
+// Where shapes meet, a face in a crevice takes what the design around it sends back, so that a joint reads as the
+// finish a little darker rather than as a crack. Lit as open faces, the joints leave about 1,460 pixels on thin dark
+// lines (under 55% of their sides) over these six pictures, and half as many again may show; left near black, they
+// leave over 4,600.
+TEST_F(DesktopStudioPicture, TheJointsShowAsNoDarkSlits) {
     int lines = 0;
     for (const int environment : {kStudio, kArena, kAurora}) {
         Choose(kGold, environment);
@@ -493,25 +515,48 @@ TEST_F(DesktopStudioPicture, TheJointsShowAsNoDarkSlits) {
         const Bitmap gold = Screenshot();
         Choose(kSilver, environment);
         const Bitmap& silver = Screenshot();
-        int design = 0;
-        int goldLines = 0;
-        int silverLines = 0;
-        for (int y = 64; y < gold.height - 5; ++y) {
-            for (int x = 90; x < gold.width - 5; ++x) {
-                bool differs = false;
-                for (int c = 0; c < 3; ++c) differs = differs || std::abs(gold.At(x, y)[c] - silver.At(x, y)[c]) > 24;
-                if (!differs) continue;
-                ++design;
-                goldLines += onALine(gold, x, y);
-                silverLines += onALine(silver, x, y);
-            }
-        }
-        std::printf("environment %d: %d and %d of %d pixels of the design on thin dark lines, in gold and silver\n",
-                    environment, goldLines, silverLines, design);
-        ASSERT_GT(design, 100000);
+        const std::vector<bool> design = DesignIn(gold, silver);
+        const int goldLines = OnThinDarkLines(gold, design, 0.55F);
+        const int silverLines = OnThinDarkLines(silver, design, 0.55F);
+        const auto shown = std::ranges::count(design, true);
+        std::printf("environment %d: %d and %d of %td pixels of the design on thin dark lines, in gold and silver\n",
+                    environment, goldLines, silverLines, shown);
+        ASSERT_GT(shown, 100000);
         lines += goldLines + silverLines;
     }
     EXPECT_LE(lines, 2200);
+}
+
+// Two places where the joints of the cup look out at little light: steel by the aurora's dark sky, and the underside
+// of the bowl, seen from below in the floor's mirror, where its crevices open towards the floor. Lit as faint lines,
+// each shows about 300 pixels on thin dark lines (in the mirror, under 80% of their sides). Where a crevice takes its
+// light from the dark it opens to, steel by the aurora shows some 900, as cracks between the lower staves, and
+// porcelain's reflection in the studio, at the mirror's usual 0.8, some 1,300, as dark arcs and dashes.
+TEST_F(DesktopStudioPicture, TheJointsShowAsFaintLinesInTheDarkAndInTheFloorsMirror) {
+    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+    Choose(kGold, kAurora);
+    const Bitmap gold = Screenshot();
+    Choose(kSilver, kAurora);
+    const std::vector<bool> design = DesignIn(gold, Screenshot());
+    Choose(kSteel, kAurora);
+    const int steel = OnThinDarkLines(Screenshot(), design, 0.55F);
+
+    // The reflection: the floor's pixels that the mirror changes by more than 24.
+    Choose(kPorcelain, kStudio);
+    const Bitmap bare = Screenshot();
+    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0.8F);
+    const Bitmap& mirrored = Screenshot();
+    std::vector<bool> reflection = DesignIn(bare, mirrored);
+    for (std::size_t i = 0; i < reflection.size(); ++i) reflection[i] = reflection[i] && !design[i];
+    const int reflected = OnThinDarkLines(mirrored, reflection, 0.8F);
+    const auto shown = std::ranges::count(reflection, true);
+    std::printf(
+        "steel by the aurora: %d pixels of the design on thin dark lines; porcelain's reflection in the "
+        "studio: %d of %td under 80%% of their sides\n",
+        steel, reflected, shown);
+    ASSERT_GT(shown, 15000);
+    EXPECT_LE(steel, 400);
+    EXPECT_LE(reflected, 600);
 }
 
 }  // namespace

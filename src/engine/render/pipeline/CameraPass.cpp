@@ -170,6 +170,7 @@ void CameraPass::SetLightValues() {
     const std::shared_ptr<Texture>& environment = RenderSettings::Get().environment;
     SetGlobal("_Environment", environment ? environment : Darkness());
     SetGlobal("_KeyLight", environment ? lightColor * ImageLighting::KeyLightFactor(environment, toLight) : lightColor);
+    SetGlobal("_RoomLight", environment ? ImageLighting::RoomLight(environment) : Vector3{});
     SetGlobal("_BrdfLookup", ImageLighting::BrdfLookup());
 }
 

@@ -21,6 +21,12 @@ struct KeyLight {
 };
 Static<std::optional<KeyLight>> s_KeyLight;
 
+struct Room {
+    std::weak_ptr<Texture> environment;
+    Vector3 light;
+};
+Static<std::optional<Room>> s_Room;
+
 float DecodeRadiance(std::uint8_t texel) {
     const float squared = static_cast<float>(texel) * static_cast<float>(texel) / (255.0F * 255.0F);
     return squared / std::max(1 - squared, 0.004F);
@@ -61,6 +67,19 @@ std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture) {
     return lit;
 }
 
+namespace {
+
+/// The light that a probe shader writes into one texel.
+Vector3 Probed(Material& probe) {
+    RenderTexture texel{Vector2Int{1}};
+    Graphics::Blit(nullptr, &texel, probe);
+    const Bitmap seen = texel.ReadPixels();
+    const std::uint8_t* rgb = seen.At(0, 0);
+    return {DecodeRadiance(rgb[0]), DecodeRadiance(rgb[1]), DecodeRadiance(rgb[2])};
+}
+
+}  // namespace
+
 Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight) {
     const std::optional<KeyLight>& last = *s_KeyLight;
     if (last && last->environment.lock() == environment && last->toLight == toLight) return last->factor;
@@ -68,13 +87,20 @@ Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector
     Material probe{Shader::Load("key_light")};
     probe.Set("_Environment", environment);
     probe.Set("_ToLight", toLight);
-    RenderTexture texel{Vector2Int{1}};
-    Graphics::Blit(nullptr, &texel, probe);
-    const Bitmap seen = texel.ReadPixels();
-    const std::uint8_t* rgb = seen.At(0, 0);
-    const Vector3 factor{DecodeRadiance(rgb[0]), DecodeRadiance(rgb[1]), DecodeRadiance(rgb[2])};
+    const Vector3 factor = Probed(probe);
     *s_KeyLight = KeyLight{environment, toLight, factor};
     return factor;
+}
+
+Vector3 RoomLight(const std::shared_ptr<Texture>& environment) {
+    const std::optional<Room>& last = *s_Room;
+    if (last && last->environment.lock() == environment) return last->light;
+
+    Material probe{Shader::Load("room_light")};
+    probe.Set("_Environment", environment);
+    const Vector3 light = Probed(probe);
+    *s_Room = Room{environment, light};
+    return light;
 }
 
 const std::shared_ptr<Texture>& BrdfLookup() {

@@ -16,6 +16,10 @@ std::shared_ptr<Texture> Prefilter(const std::shared_ptr<Texture>& picture);
 /// last answer.
 Vector3 KeyLightFactor(const std::shared_ptr<Texture>& environment, const Vector3& toLight);
 
+/// The mean of the light that falls on a matte surface in a lit environment, over the ways it may face. Remembers the
+/// last answer.
+Vector3 RoomLight(const std::shared_ptr<Texture>& environment);
+
 /// The split-sum table of glossy reflection by n·v and roughness, made once on first use.
 const std::shared_ptr<Texture>& BrdfLookup();
 
