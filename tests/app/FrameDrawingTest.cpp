@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +77,8 @@ std::shared_ptr<int> CountCameraRenders() {
 }
 
 struct FrameDrawing : Test {
+    explicit FrameDrawing(Kiln::Vector2Int size = {800, 500}) : app(Kiln::Device::Desktop(), size) {}
+
     void Settle() {
         app.WaitForCamera();
         app.Play(60);
@@ -106,50 +110,82 @@ TEST_F(FrameDrawing, ATapOnTheGroundDrawsTheNextFrameWithTheNewShapeInIt) {
     EXPECT_EQ(DrawnOver(app, 30), 0);
 }
 
-TEST_F(FrameDrawing, AFadeAnEaseAPlaybackAndARecordingDrawEveryFrameUntilTheyEnd) {
-    app.BuildBranchingDesign(20);
-    Settle();
-
-    // A panel fades in.
-    PlayTap(app, TestApp::CentreOf(TestApp::Shown("help")));
-    const auto panelShown = [] {
-        const Kiln::SceneObject* panel = Kiln::FindByName("Quick Help");
-        const auto groups =
-            panel ? panel->GetComponentsInChildren<Kiln::CanvasGroup>() : std::vector<Kiln::CanvasGroup*>{};
-        return !groups.empty() && std::ranges::all_of(groups, [](const auto* group) { return group->Alpha() >= 1; });
-    };
-    EXPECT_GT(ExpectEachDrawnUntil(app, panelShown), 5);
-    PlayTap(app, TestApp::CentreOf(TestApp::Shown("got it")));
-    ExpectEachDrawnUntil(app, [] { return !Kiln::FindByName("Quick Help"); });
-    Settle();
-
-    // The camera eases to a new view.
-    app.Orbit().m_TargetCameraDistance = app.Orbit().m_CamCurrentDistance * 2;
-    EXPECT_GT(ExpectEachDrawnUntil(app, [&] { return !app.Orbit().IsViewPointChanging(); }), 5);
-    Settle();
-    EXPECT_EQ(DrawnOver(app, 30), 0);
-
-    // The time lapse plays, and then records itself.
-    auto& manager = DesignerApp::Find<TimeLapseManager>();
-    auto& player = DesignerApp::Find<TimeLapsePlayer>();
+/// Turns the time lapse on, at the rate of the frames played.
+TimeLapsePlayer& OpenTimeLapse(DesignerApp& app) {
     app.Settings().WatchUseFixedFrameCount = false;
     app.Settings().WatchFixedFramerate = 30;
-    manager.SetEnabled(true);
+    DesignerApp::Find<TimeLapseManager>().SetEnabled(true);
     app.Play();
-    player.ButtonPlayerPlay();
-    ASSERT_TRUE(player.IsPlaying());
-    EXPECT_EQ(DrawnOver(app, 60), 60) << "it plays on, round and round";
-    player.ButtonPlayerPlay();
-    ASSERT_FALSE(player.IsPlaying());
-    app.Play(30);
-    EXPECT_EQ(DrawnOver(app, 30), 0);
-
-    player.m_FrameRate = 2;
-    player.m_Recording.exportMaxFrames = 3;
-    player.ButtonMakeRecording();
-    ASSERT_TRUE(player.IsRecording());
-    EXPECT_GT(ExpectEachDrawnUntil(app, [&] { return !player.IsRecording(); }), 3);
+    return DesignerApp::Find<TimeLapsePlayer>();
 }
+
+/// Something that moves by itself for a while once started, and how it is started and watched until it ends.
+struct Animation {
+    const char* name;
+    void (*play)(FrameDrawing&);
+};
+
+/// Each a test of its own, so that they run side by side, and on a small screen, since every frame of each is drawn.
+struct EachFrameOf : FrameDrawing, WithParamInterface<Animation> {
+    EachFrameOf() : FrameDrawing({400, 250}) {}
+};
+
+TEST_P(EachFrameOf, AnAnimationIsDrawnUntilItEnds) {
+    app.BuildBranchingDesign(20);
+    Settle();
+    GetParam().play(*this);
+}
+
+const Animation kAnimations[] = {
+    {"APanelsFade",
+     [](FrameDrawing& test) {
+         TestApp& app = test.app;
+         PlayTap(app, TestApp::CentreOf(TestApp::Shown("help")));
+         const auto panelShown = [] {
+             const Kiln::SceneObject* panel = Kiln::FindByName("Quick Help");
+             const auto groups =
+                 panel ? panel->GetComponentsInChildren<Kiln::CanvasGroup>() : std::vector<Kiln::CanvasGroup*>{};
+             return !groups.empty() &&
+                    std::ranges::all_of(groups, [](const auto* group) { return group->Alpha() >= 1; });
+         };
+         EXPECT_GT(ExpectEachDrawnUntil(app, panelShown), 5);
+         PlayTap(app, TestApp::CentreOf(TestApp::Shown("got it")));
+         ExpectEachDrawnUntil(app, [] { return !Kiln::FindByName("Quick Help"); });
+     }},
+    {"TheCamerasEase",
+     [](FrameDrawing& test) {
+         DesignerApp& app = test.app;
+         app.Orbit().m_TargetCameraDistance = app.Orbit().m_CamCurrentDistance * 2;
+         EXPECT_GT(ExpectEachDrawnUntil(app, [&] { return !app.Orbit().IsViewPointChanging(); }), 5);
+         test.Settle();
+         EXPECT_EQ(DrawnOver(app, 30), 0);
+     }},
+    {"ATimeLapsesPlayback",
+     [](FrameDrawing& test) {
+         DesignerApp& app = test.app;
+         TimeLapsePlayer& player = OpenTimeLapse(app);
+         player.ButtonPlayerPlay();
+         ASSERT_TRUE(player.IsPlaying());
+         EXPECT_EQ(DrawnOver(app, 60), 60) << "it plays on";
+         player.ButtonPlayerPlay();
+         ASSERT_FALSE(player.IsPlaying());
+         app.Play(30);
+         EXPECT_EQ(DrawnOver(app, 30), 0);
+     }},
+    {"ATimeLapsesRecording",
+     [](FrameDrawing& test) {
+         DesignerApp& app = test.app;
+         TimeLapsePlayer& player = OpenTimeLapse(app);
+         player.m_FrameRate = 2;
+         player.m_Recording.exportMaxFrames = 3;
+         player.ButtonMakeRecording();
+         ASSERT_TRUE(player.IsRecording());
+         EXPECT_GT(ExpectEachDrawnUntil(app, [&] { return !player.IsRecording(); }), 3);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Animations, EachFrameOf, ValuesIn(kAnimations),
+                         [](const TestParamInfo<Animation>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameDrawing, AResizeAModeSwitchAndTheDeveloperMenuEachDraw) {
     Settle();
@@ -235,29 +271,50 @@ int DifferingPixels(const Kiln::Bitmap& a, const Kiln::Bitmap& b, Kiln::Vector2I
     return count;
 }
 
+/// Some of the controls of the test below, from `first` up to `end`, or to the last with `kTheRest`.
+struct Controls {
+    const char* name;
+    int first;
+    int end;
+};
+constexpr int kTheRest = std::numeric_limits<int>::max();
+
+/// Each slice of the controls a test of its own, so that they run side by side.
+struct EachControlOf : FrameDrawing, WithParamInterface<Controls> {};
+
 // Each control of the photo studio's panels, and each row of the options that changes the picture, moved at rest as a
 // user moves it. Every frame is played as the program plays it, so each is also compared with one drawn afresh: a value
-// that the picture reads but that asks for no frame when it changes leaves the picture as it was, and fails here.
-TEST_F(FrameDrawing, EachControlOfTheLooksPanelsAndOptionsDrawsTheChangeItMakes) {
+// that the picture reads but that asks for no frame when it changes leaves the picture as it was, and fails here. The
+// controls before a slice are moved first, unchecked and undrawn, so that each is checked where the ones before it
+// have left the picture.
+TEST_P(EachControlOf, TheLooksPanelsAndOptionsDrawsTheChangeItMakes) {
     using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
     app.Settings().User_InteractionQuality = app.Settings().CapInteractionQuality = eInteractionQuality::High;
     app.Settings().User_EnableBlurForPopups = false;
     app.BuildBranchingDesign(20);
     Settle();
 
-    const auto tap = [&](const std::string& path) { PlayTap(app, TestApp::CentreOf(TestApp::Shown(path))); };
+    bool checked = false;
+    const auto frame = [&] { checked ? app.Play() : app.Skip(); };
+    const auto tap = [&](const std::string& path) {
+        const Kiln::Vector2 at = TestApp::CentreOf(TestApp::Shown(path));
+        TestApp::Press(at);
+        frame();
+        TestApp::Release(at);
+        frame();
+    };
     const auto drag = [&](const std::string& path, float share) {
         const Kiln::Rect track = Kiln::RectTransform::Of(TestApp::Shown(path)).ScreenRect();
         const Kiln::Vector2 from = track.Center();
         const Kiln::Vector2 to{track.x + share * track.width, from.y};
         TestApp::Press(from);
-        app.Play();
+        frame();
         for (int step = 1; step <= 4; ++step) {
             TestApp::Move(Kiln::Lerp(from, to, static_cast<float>(step) / 4));
-            app.Play();
+            frame();
         }
         TestApp::Release(to);
-        app.Play();
+        frame();
     };
     const auto row = [&](const std::string& title, float value) {
         using Tarvanic::Orivale::UI::UserSettings::UserSetting;
@@ -294,8 +351,12 @@ TEST_F(FrameDrawing, EachControlOfTheLooksPanelsAndOptionsDrawsTheChangeItMakes)
         return inStudio ? std::pair{Kiln::Vector2Int{280, 40}, Kiln::Vector2Int{800, 500}}
                         : std::pair{Kiln::Vector2Int{60, 40}, Kiln::Vector2Int{545, 500}};
     };
+    const int first = GetParam().first;
+    const int end = std::min(GetParam().end, static_cast<int>(std::size(controls)));
     bool inStudio = false;
-    for (const auto& [name, opens, move] : controls) {
+    for (int index = 0; index < end; ++index) {
+        const auto& [name, opens, move] = controls[index];
+        checked = index >= first;
         if (opens) {
             const std::string tool = opens;
             if (!inStudio && tool.starts_with("Tools/")) {
@@ -311,6 +372,11 @@ TEST_F(FrameDrawing, EachControlOfTheLooksPanelsAndOptionsDrawsTheChangeItMakes)
             app.TapOn(tool);
             app.Wait(1.3);
         }
+        if (!checked) {
+            move();
+            app.Wait(2);  // a grade's cross-fade ends within
+            continue;
+        }
         Settle();
         ASSERT_EQ(DrawnOver(app, 30), 0) << "at rest before " << name;
         const Kiln::Bitmap before = app.Screenshot();
@@ -322,6 +388,13 @@ TEST_F(FrameDrawing, EachControlOfTheLooksPanelsAndOptionsDrawsTheChangeItMakes)
         EXPECT_GT(DifferingPixels(before, app.Screenshot(), from, to), 50) << name << " shows in the picture";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, EachControlOf,
+                         Values(Controls{"TheMaterialsQuality", 0, 1}, Controls{"TheBackgroundAndPixelSize", 1, 3},
+                                Controls{"TheGroundAndShadow", 3, 6}, Controls{"TheMirrorAndSky", 6, 9},
+                                Controls{"TheGrades", 9, 12}, Controls{"TheTiltShift", 12, 15},
+                                Controls{"TheVignette", 15, kTheRest}),
+                         [](const TestParamInfo<Controls>& info) { return std::string(info.param.name); });
 
 /// Reads the screen back once a frame has ended, as a share does.
 struct ScreenReader : Kiln::Component {

@@ -1,5 +1,6 @@
 #include <functional>
 #include <random>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,9 @@ constexpr int kCubeTop = 20;
 class DesignerTools : public testing::Test, public DesignerApp {
 protected:
     /// The camera draws into its own, smaller target, so that every frame check sees that path too.
-    DesignerTools() { SetPixelSize(1.65F); }
+    explicit DesignerTools(Kiln::Vector2Int size = {800, 500}) : DesignerApp(Kiln::Device::Desktop(), size) {
+        SetPixelSize(1.65F);
+    }
     void SetPixelSize(float size) {
         Settings().CustomDisplayScale = size;
         Find<Orivale3D::DesignStudio::IFX::ResolutionScalarController>().UpdateCustomDisplayScale();
@@ -133,18 +136,23 @@ TEST_F(DesignerTools, AChainIsErasedOnlyOnceThatIsConfirmed) {
     EXPECT_THAT(AtomPositions(), ElementsAre(Near({0, 0, 0})));
 }
 
-struct ChainOutline : DesignerTools, testing::WithParamInterface<float> {};
+/// At a pixel size, with a tool that outlines a chain. On a small screen, since every frame of the camera's travel is
+/// drawn.
+struct ChainOutline : DesignerTools, testing::WithParamInterface<std::tuple<float, DesignerApp::Tool>> {
+    ChainOutline() : DesignerTools({400, 250}) {}
+};
 
 // Each frame played is checked against one drawn afresh, so the outline must be in the frames shown once the camera
 // rests.
 TEST_P(ChainOutline, ShowsOnceTheCameraHasTravelledToTheChain) {
     using Orivale3D::DesignStudio::IFX::IFXRefreshMode;
     using TarvanicStudios::Features::ApplicationSettings::eInteractionQuality;
+    const auto [pixelSize, tool] = GetParam();
     // Pinned, or the profilers would choose by the speed of this machine; and nothing else that comes back when the
     // camera rests, such as the occlusion, asks for a frame then.
     Settings().User_InteractionQuality = Settings().CapInteractionQuality = eInteractionQuality::High;
     Settings().User_HBAORefreshMode = Settings().CapIFXHBAORefreshMode = IFXRefreshMode::Never;
-    SetPixelSize(GetParam());
+    SetPixelSize(pixelSize);
     const auto outlined = [this] {
         const Kiln::Bitmap& picture = Screenshot();
         int count = 0;
@@ -154,28 +162,25 @@ TEST_P(ChainOutline, ShowsOnceTheCameraHasTravelledToTheChain) {
     BuildTower();
     Orbit().CameraRestoreViewPoint({.pan = 30, .pitch = 20, .zoomDistance = 14, .camCurrentPosition = {2, 0, 2}});
     WaitForCamera();
-    for (const Tool tool : {Tool::ChainErase, Tool::ChainClone}) {
-        SCOPED_TRACE(static_cast<int>(tool));
-        Tools().SetFunction(tool);
-        TapWorld(Side(2));
-        ASSERT_TRUE(Orbit().IsViewPointChanging()) << "the camera travels to the chain";
-        // Played as the program does, so that frames left undrawn are checked.
-        for (int frame = 0; frame < 600 && Orbit().IsViewPointChanging(); ++frame) Play();
-        ASSERT_FALSE(Orbit().IsViewPointChanging());
-        Play(30);
-        const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
-        Play(30);
-        EXPECT_EQ(Kiln::Redraw::DrawnFrameCount(), drawn) << "the open question rests";
-        EXPECT_TRUE(Find<CameraPostRender>().IsEnabled());
-        EXPECT_GT(outlined(), 100);
-        Answer(false);
-        EXPECT_EQ(outlined(), 0);
-        Orbit().CameraRestoreViewPoint({.pan = 30, .pitch = 20, .zoomDistance = 14, .camCurrentPosition = {2, 0, 2}});
-        WaitForCamera();
-    }
+    Tools().SetFunction(tool);
+    TapWorld(Side(2));
+    ASSERT_TRUE(Orbit().IsViewPointChanging()) << "the camera travels to the chain";
+    // Played as the program does, so that frames left undrawn are checked.
+    for (int frame = 0; frame < 600 && Orbit().IsViewPointChanging(); ++frame) Play();
+    ASSERT_FALSE(Orbit().IsViewPointChanging());
+    Play(30);
+    const uint64_t drawn = Kiln::Redraw::DrawnFrameCount();
+    Play(30);
+    EXPECT_EQ(Kiln::Redraw::DrawnFrameCount(), drawn) << "the open question rests";
+    EXPECT_TRUE(Find<CameraPostRender>().IsEnabled());
+    EXPECT_GT(outlined(), 100);
+    Answer(false);
+    EXPECT_EQ(outlined(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelSizes, ChainOutline, testing::Values(1.F, 1.65F));
+INSTANTIATE_TEST_SUITE_P(PixelSizes, ChainOutline,
+                         testing::Combine(testing::Values(1.F, 1.65F), testing::Values(DesignerApp::Tool::ChainErase,
+                                                                                       DesignerApp::Tool::ChainClone)));
 
 TEST_F(DesignerTools, AClonedChainAttachesToFacesAndToTheGround) {
     BuildTower();
