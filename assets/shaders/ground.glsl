@@ -46,9 +46,12 @@ void main() {
 #endif
 #ifdef MIRROR
     // Four filtered taps, a tent over three texels, take the steps off the reflection's edges, which are not
-    // multisampled: a floor's reflection is a little soft anyway. The reflection is mixed in as light and only then
-    // shown, as a camera sees a floor: the tone curve whitens a bright gold face, and mixed as shown, its dimmer
-    // reflection would be that white dimmed rather than gold.
+    // multisampled: a floor's reflection is a little soft anyway. The reflection takes its colour from mixing it in as
+    // light and only then showing it, as a camera sees a floor: the tone curve whitens a bright gold face, and mixed as
+    // shown, its dimmer reflection would be that white dimmed rather than gold. Dimmed as light, though, the reflection
+    // falls into the tone curve's dark end, which deepens every step between neighbouring faces, so that the joints
+    // seen from below, the handle and the faces seen edge-on read as cracks; mixed as shown, the thin faces fade into
+    // their neighbours. So its brightness lies between the two, nearer the mix as shown.
     vec2 at = clip.xy / clip.w * 0.5 + 0.5;
     vec2 reach = 0.5 / vec2(textureSize(_ReflectionTex, 0));
     vec4 mirrored = (texture(_ReflectionTex, at - reach) + texture(_ReflectionTex, at + reach) +
@@ -56,8 +59,12 @@ void main() {
                     0.25;
     float share = _ReflectionStrength * 0.6 * pool * mirrored.a;
     if (share > 0.0) {
-        vec3 reflected = Undisplay(mirrored.rgb / mirrored.a);
-        color = Display(mix(Undisplay(color), reflected, share));
+        vec3 shown = mirrored.rgb / mirrored.a;
+        vec3 asLight = Display(mix(Undisplay(color), Undisplay(shown), share));
+        vec3 asShown = mix(color, shown, share);
+        float brightness = max(max(asLight.r, asLight.g), asLight.b);
+        float wanted = mix(max(max(asShown.r, asShown.g), asShown.b), brightness, 0.3);
+        color = asLight * (wanted / max(brightness, 1e-4));
     }
 #endif
     result = vec4(color, 1.0);

@@ -531,7 +531,9 @@ TEST_F(DesktopStudioPicture, TheJointsShowAsNoDarkSlits) {
 // of the bowl, seen from below in the floor's mirror, where its crevices open towards the floor. Lit as faint lines,
 // each shows about 300 pixels on thin dark lines (in the mirror, under 80% of their sides). Where a crevice takes its
 // light from the dark it opens to, steel by the aurora shows some 900, as cracks between the lower staves, and
-// porcelain's reflection in the studio, at the mirror's usual 0.8, some 1,300, as dark arcs and dashes.
+// porcelain's reflection in the studio, at the mirror's usual 0.8, some 1,300, as dark arcs and dashes. Gold's
+// reflection by daylight shows about 140; dimmed as light before it is shown, some 270, along the joints, the handle
+// and the staves seen edge-on.
 TEST_F(DesktopStudioPicture, TheJointsShowAsFaintLinesInTheDarkAndInTheFloorsMirror) {
     Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
     Choose(kGold, kAurora);
@@ -540,23 +542,31 @@ TEST_F(DesktopStudioPicture, TheJointsShowAsFaintLinesInTheDarkAndInTheFloorsMir
     const std::vector<bool> design = DesignIn(gold, Screenshot());
     Choose(kSteel, kAurora);
     const int steel = OnThinDarkLines(Screenshot(), design, 0.55F);
-
-    // The reflection: the floor's pixels that the mirror changes by more than 24.
-    Choose(kPorcelain, kStudio);
-    const Bitmap bare = Screenshot();
-    Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0.8F);
-    const Bitmap& mirrored = Screenshot();
-    std::vector<bool> reflection = DesignIn(bare, mirrored);
-    for (std::size_t i = 0; i < reflection.size(); ++i) reflection[i] = reflection[i] && !design[i];
-    const int reflected = OnThinDarkLines(mirrored, reflection, 0.8F);
-    const auto shown = std::ranges::count(reflection, true);
-    std::printf(
-        "steel by the aurora: %d pixels of the design on thin dark lines; porcelain's reflection in the "
-        "studio: %d of %td under 80%% of their sides\n",
-        steel, reflected, shown);
-    ASSERT_GT(shown, 15000);
+    std::printf("steel by the aurora: %d pixels of the design on thin dark lines\n", steel);
     EXPECT_LE(steel, 400);
-    EXPECT_LE(reflected, 600);
+
+    struct Mirrored {
+        int finish;
+        int environment;
+        int allowed;
+    };
+    for (const auto& [finish, environment, allowed] :
+         {Mirrored{kPorcelain, kStudio, 600}, Mirrored{kGold, kDaylight, 200}}) {
+        // The reflection: the floor's pixels that the mirror changes by more than 24.
+        Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0);
+        Choose(finish, environment);
+        const Bitmap bare = Screenshot();
+        Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(0.8F);
+        const Bitmap& mirrored = Screenshot();
+        std::vector<bool> reflection = DesignIn(bare, mirrored);
+        for (std::size_t i = 0; i < reflection.size(); ++i) reflection[i] = reflection[i] && !design[i];
+        const int reflected = OnThinDarkLines(mirrored, reflection, 0.8F);
+        const auto shown = std::ranges::count(reflection, true);
+        std::printf("finish %d, environment %d: %d of %td pixels of the reflection under 80%% of their sides\n", finish,
+                    environment, reflected, shown);
+        ASSERT_GT(shown, 15000);
+        EXPECT_LE(reflected, allowed) << "finish " << finish << ", environment " << environment;
+    }
 }
 
 }  // namespace
@@ -564,7 +574,8 @@ TEST_F(DesktopStudioPicture, TheJointsShowAsFaintLinesInTheDarkAndInTheFloorsMir
 namespace {
 
 // The sides of the steps between the bowl's rows are a pixel or two wide in the mirror's picture. They show there as
-// lines that run on across the panels, not as dashes: few points of a line are where one begins.
+// lines that run on across the panels, not as dashes: few points of a line are where one begins. As faint lines, a few
+// levels darker than the faces beside them, some 300 points step below their sides by more than 6.
 TEST_F(PhoneStudioPicture, TheMirrorShowsTheThinFacesAsUnbrokenLines) {
     Find<AtomMaterialManager>().SetCurrentMaterial(kGold, true);
     Find<IFXX_MirrorController>().SetMirrorIntensityAccessor(1);
@@ -592,7 +603,7 @@ TEST_F(PhoneStudioPicture, TheMirrorShowsTheThinFacesAsUnbrokenLines) {
         }
     }
     std::printf("%d points of lines across the mirrored cup, %d of them where a line begins\n", points, starts);
-    ASSERT_GT(points, 400);
+    ASSERT_GT(points, 250);
     // Unbroken, about one in four; in dashes, one in three.
     EXPECT_LT(starts, points * 2 / 7);
 }
