@@ -33,30 +33,29 @@ Stroke Up(Key key) {
     return {false, key, false, false};
 }
 
+/// The strokes of keys typed one after another, each alone or with Shift as a program that types sends it: Shift goes
+/// down first and up before the key.
+struct Typed {
+    Typed& Alone(Key key) {
+        strokes.insert(strokes.end(), {Down(key), Up(key)});
+        return *this;
+    }
+    Typed& Shifted(Key key) {
+        strokes.insert(strokes.end(), {Down(Key::LeftShift, true), Down(key, true), Up(Key::LeftShift), Up(key)});
+        return *this;
+    }
+    std::vector<Stroke> strokes;
+};
+
 TEST(Keyboard, AKeyIsHeldFromItsPressToItsReleaseThoughTheSameKeyFollowsInTheFrame) {
     TestEngine app;
-    constexpr bool kShift = true;
     // SDL drops every release that a press of the same key follows at once, only the first "n"'s at 1 ms apart, and
     // none at 2 ms apart.
     for (const int millisecondsApart : {0, 1, 2}) {
         ServerKeys::Burst({"at", "r", "shift+Tab", "n", "n"}, millisecondsApart);
         app.Skip();
-        EXPECT_EQ(Strokes(), (std::vector<Stroke>{
-                                 Down(Key::LeftShift, kShift),
-                                 Down(Key::Digit2, kShift),
-                                 Up(Key::LeftShift),
-                                 Up(Key::Digit2),
-                                 Down(Key::R),
-                                 Up(Key::R),
-                                 Down(Key::LeftShift, kShift),
-                                 Down(Key::Tab, kShift),
-                                 Up(Key::LeftShift),
-                                 Up(Key::Tab),
-                                 Down(Key::N),
-                                 Up(Key::N),
-                                 Down(Key::N),
-                                 Up(Key::N),
-                             }))
+        EXPECT_EQ(Strokes(),
+                  Typed{}.Shifted(Key::Digit2).Alone(Key::R).Shifted(Key::Tab).Alone(Key::N).Alone(Key::N).strokes)
             << millisecondsApart << " ms apart";
     }
 
@@ -75,7 +74,7 @@ TEST(Keyboard, AKeyLetGoInAnotherLayoutThanItWasPressedInIsPressedAfreshNextTime
         ServerKeys::Burst({"a"});
     }
     app.Skip();
-    EXPECT_EQ(Strokes(), (std::vector<Stroke>{Down(Key::A), Up(Key::A), Down(Key::Q), Up(Key::Q)}));
+    EXPECT_EQ(Strokes(), Typed{}.Alone(Key::A).Alone(Key::Q).strokes);
 }
 
 }  // namespace
